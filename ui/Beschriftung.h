@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+// A label with a transparent back that wraps its text like the original
+// labels and reports clicks and mouse moves (links, hover rules).
+class Beschriftung : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Beschriftung(QWidget *parent = nullptr);
+
+    void setFarbe(QColor farbe);
+    QColor farbe() const;
+
+signals:
+    void geklickt();
+    void mausBewegt();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    bool m_gedrueckt = false;
+};

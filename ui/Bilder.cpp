@@ -1,0 +1,99 @@
+#include "Bilder.h"
+
+#include "ressourcen.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace {
+
+constexpr qreal Aufloesung = 2.0;
+
+QCursor zeiger(const QString &name, int hotX, int hotY)
+{
+    const QPixmap bild = Bilder::lade(name);
+    if (bild.isNull())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(bild, hotX, hotY);
+}
+
+} // namespace
+
+QPixmap Bilder::lade(const QString &name)
+{
+    wissolantRessourcenLaden();
+    static QHash<QString, QPixmap> schon;
+    auto it = schon.constFind(name);
+    if (it != schon.constEnd())
+        return *it;
+    QPixmap bild(QStringLiteral(":/bilder/%1.png").arg(name));
+    if (!bild.isNull())
+        bild.setDevicePixelRatio(Aufloesung);
+    schon.insert(name, bild);
+    return bild;
+}
+
+QIcon Bilder::symbol()
+{
+    wissolantRessourcenLaden();
+    QIcon icon;
+    for (const char *name : {"icon", "icon_16", "icon_48", "icon_64", "icon_128", "icon_256"}) {
+        const QPixmap bild(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(name)));
+        if (!bild.isNull())
+            icon.addPixmap(bild);
+    }
+    return icon;
+}
+
+QCursor Bilder::blauerPfeil()
+{
+    return zeiger(QStringLiteral("zeiger_blau"), 0, 0);
+}
+
+QCursor Bilder::schwarzerPfeil()
+{
+    return zeiger(QStringLiteral("zeiger_schwarz"), 0, 0);
+}
+
+QCursor Bilder::pokal()
+{
+    return zeiger(QStringLiteral("zeiger_pokal"), 16, 16);
+}
+
+namespace {
+QString &arialFamilie()
+{
+    static QString familie = QStringLiteral("Arial");
+    return familie;
+}
+} // namespace
+
+QFont arial(qreal punkte, bool fett)
+{
+    registriereSchriften();
+    QFont schrift(arialFamilie());
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+void registriereSchriften()
+{
+    wissolantRessourcenLaden();
+    static const bool erledigt = [] {
+        QString familie;
+        for (const char *datei : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+            const int id = QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(datei)));
+            if (id >= 0 && familie.isEmpty())
+                familie = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        if (!familie.isEmpty()) {
+            QFont::insertSubstitution(QStringLiteral("Arial"), familie);
+            arialFamilie() = familie;
+        }
+        return true;
+    }();
+    Q_UNUSED(erledigt);
+}

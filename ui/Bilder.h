@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// Pictures are drawn at twice their size, so they stay sharp on high-DPI
+// screens; these helpers hand them out at their logical size.
+namespace Bilder {
+
+QPixmap lade(const QString &name);  // ":/bilder/<name>.png"
+QIcon symbol();                     // the red question mark
+QCursor blauerPfeil();
+QCursor schwarzerPfeil();
+QCursor pokal();
+
+} // namespace Bilder
+
+// The game's Arial: the bundled, metric-compatible Liberation Sans.
+QFont arial(qreal punkte, bool fett = false);
+
+// Registers the bundled Liberation Sans and makes it stand in for Arial, so
+// that every machine measures the game's texts alike.
+void registriereSchriften();

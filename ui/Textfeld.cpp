@@ -1,0 +1,38 @@
+#include "Textfeld.h"
+
+#include <QMouseEvent>
+
+Textfeld::Textfeld(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+}
+
+void Textfeld::setFarben(QColor schrift, QColor hintergrund)
+{
+    QPalette pal = palette();
+    for (auto rolle : {QPalette::Text, QPalette::WindowText})
+        pal.setColor(rolle, schrift);
+    for (auto rolle : {QPalette::Base, QPalette::Window})
+        pal.setColor(rolle, hintergrund);
+    setPalette(pal);
+}
+
+QColor Textfeld::schriftFarbe() const
+{
+    return palette().color(QPalette::Text);
+}
+
+QColor Textfeld::hintergrundFarbe() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void Textfeld::mouseMoveEvent(QMouseEvent *e)
+{
+    QLineEdit::mouseMoveEvent(e);
+    e->accept();
+    emit mausBewegt();
+}

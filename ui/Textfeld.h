@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A one-line text field without a border in its own colours, read-only for
+// the displays of the game state.
+class Textfeld : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit Textfeld(QWidget *parent = nullptr);
+
+    void setFarben(QColor schrift, QColor hintergrund);
+    QColor schriftFarbe() const;
+    QColor hintergrundFarbe() const;
+
+signals:
+    void mausBewegt();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *e) override;
+};

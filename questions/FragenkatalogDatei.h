@@ -1,0 +1,25 @@
+#pragma once
+// Reading the text form of the bank (fragenkatalog.txt). Kept apart from the
+// public header so the game sees only finished records; the tests use it to
+// check that the marked answer of every record sits on its key's button.
+#include "Fragenkatalog.h"
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace Fragenkatalog {
+
+struct Eintrag {
+    Quizfrage frage;
+    int markiert = -1;        // index into frage.Antworten of the answer marked '*'
+    int zeile = 0;            // line of the header, for messages
+};
+
+// Parses the whole text. Every malformed block is skipped and described in
+// *fehler (with its line number) so an editor finds the mistake quickly.
+std::vector<Eintrag> lies(const QString& text, QStringList* fehler);
+
+// The bank's text as built into the program.
+QString eingebauterText();
+
+}

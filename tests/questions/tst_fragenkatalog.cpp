@@ -1,0 +1,431 @@
+#include "Fragenkatalog.h"
+#include "FragenkatalogDatei.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+using namespace Fragenkatalog;
+
+namespace {
+
+// The twenty people of the photo task, Image1..Image20 in order.
+const QStringList fotoPersonen = {
+    "Albert Einstein", "Charlie Chaplin", "Marilyn Monroe", "Elvis Presley",
+    "Mahatma Gandhi", "Karl Marx", "Ludwig van Beethoven", "Napoleon Bonaparte",
+    "Salvador Dalí", "Abraham Lincoln", "Wolfgang Amadeus Mozart", "John Lennon",
+    "Che Guevara", "Queen Elizabeth II", "Otto von Bismarck", "Michael Jackson",
+    "Winston Churchill", "Frida Kahlo", "Karl Lagerfeld", "Sigmund Freud"};
+
+const QString abc5 = QStringLiteral("ABCDEFGHIKLMNOPRSTWZ");
+
+int ersteKennung(int aufgabe) { return aufgabe == 1 ? 1 : 20 * aufgabe - 19; }
+
+} // namespace
+
+class TestFragenkatalog : public QObject
+{
+    Q_OBJECT
+
+    std::vector<Eintrag> eintraege;
+    QString schrift;
+
+private slots:
+    void initTestCase();
+
+    void knoepfe_data();
+    void knoepfe();
+    void schluessel_data();
+    void schluessel();
+
+    void bestandJeAufgabe();
+    void markierteAntwortLiegtAufDemSchluessel();
+    void findeKenntNurDieKennungenSeinerAufgabe_data();
+    void findeKenntNurDieKennungenSeinerAufgabe();
+    void kennung25GehoertZweiFragenMitEinemSchluessel();
+    void fotosNurInAufgabe4();
+
+    void vorgegebeneDatensaetze_data();
+    void vorgegebeneDatensaetze();
+    void formJeAufgabe();
+    void keineWiederholungen();
+    void schreibweise();
+    void textePassenInIhrFeld();
+
+    void leserMeldetFehler_data();
+    void leserMeldetFehler();
+    void leserLiestEinenDatensatz();
+};
+
+void TestFragenkatalog::initTestCase()
+{
+    QStringList fehler;
+    eintraege = lies(eingebauterText(), &fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join('\n')));
+    QCOMPARE(alle().size(), eintraege.size());
+
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(WISSOLANT_SCHRIFT));
+    QVERIFY2(id >= 0, WISSOLANT_SCHRIFT);
+    QVERIFY(QFontDatabase::applicationFontFamilies(id).contains("Liberation Sans"));
+    schrift = "Liberation Sans";
+}
+
+void TestFragenkatalog::knoepfe_data()
+{
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<int>("knoepfe");
+    const int erwartet[] = {0, 4, 4, 2, 4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 6, 8, 0};
+    for (int a = 0; a <= 16; ++a)
+        QTest::addRow("Aufgabe %d", a) << a << erwartet[a];
+    QTest::addRow("Aufgabe -1") << -1 << 0;
+}
+
+void TestFragenkatalog::knoepfe()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(int, knoepfe);
+    QCOMPARE(knoepfeInBenutzung(aufgabe), knoepfe);
+}
+
+void TestFragenkatalog::schluessel_data()
+{
+    QTest::addColumn<int>("kennung");
+    QTest::addColumn<QChar>("buchstabe");
+    const std::pair<int, char> faelle[] = {
+        {0, 0}, {-4, 0}, {301, 0},
+        {1, 'A'}, {2, 'B'}, {3, 'C'}, {4, 'D'}, {20, 'D'},
+        {21, 'A'}, {22, 'B'}, {23, 'C'}, {24, 'D'}, {25, 'A'}, {40, 'D'},
+        {41, 'A'}, {42, 'B'}, {59, 'A'}, {60, 'B'},
+        {61, 'A'}, {80, 'D'}, {92, 'D'}, {180, 'D'},
+        {201, 'A'}, {243, 'C'}, {260, 'D'},
+        {261, 'A'}, {262, 'B'}, {263, 'C'}, {264, 'D'}, {265, 'E'}, {266, 'F'},
+        {267, 'A'}, {272, 'F'}, {280, 'B'},
+        {281, 'C'}, {282, 'D'}, {283, 'E'}, {284, 'F'}, {285, 'H'}, {286, 'G'},
+        {287, 'A'}, {288, 'B'}, {289, 'C'}, {293, 'H'}, {300, 'F'},
+    };
+    for (auto [k, b] : faelle)
+        QTest::addRow("%d", k) << k << (b ? QChar(QLatin1Char(b)) : QChar());
+    const char* aufgabe10 = "ABCABCABCABCABCACACA";
+    for (int k = 181; k <= 200; ++k)
+        QTest::addRow("%d", k) << k << QChar(QLatin1Char(aufgabe10[k - 181]));
+}
+
+void TestFragenkatalog::schluessel()
+{
+    QFETCH(int, kennung);
+    QFETCH(QChar, buchstabe);
+    QCOMPARE(Loesungen(kennung), buchstabe);
+}
+
+void TestFragenkatalog::bestandJeAufgabe()
+{
+    QCOMPARE(alle().size(), size_t(320));
+    for (int a = 1; a <= 15; ++a) {
+        QList<int> kennungen;
+        for (const Quizfrage& q : alle())
+            if (q.Aufgabe == a) {
+                kennungen << q.Kennung;
+                QVERIFY2(q.Antworten.size() == knoepfeInBenutzung(a),
+                         qPrintable(QString("Nr. %1").arg(q.Kennung)));
+            }
+        std::sort(kennungen.begin(), kennungen.end());
+        QList<int> erwartet;
+        for (int k = ersteKennung(a); k <= 20 * a; ++k)
+            erwartet << k;
+        QCOMPARE(kennungen, erwartet);
+    }
+}
+
+void TestFragenkatalog::markierteAntwortLiegtAufDemSchluessel()
+{
+    for (const Eintrag& e : eintraege) {
+        const int knopf = Loesungen(e.frage.Kennung).unicode() - 'A';
+        const QString wo = QString("Aufgabe %1, Nr. %2").arg(e.frage.Aufgabe).arg(e.frage.Kennung);
+        QVERIFY2(knopf >= 0 && knopf < knoepfeInBenutzung(e.frage.Aufgabe), qPrintable(wo));
+        QVERIFY2(e.markiert == knopf, qPrintable(wo + " ist falsch markiert"));
+    }
+}
+
+void TestFragenkatalog::findeKenntNurDieKennungenSeinerAufgabe_data()
+{
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<int>("kennung");
+    QTest::addColumn<bool>("vorhanden");
+    QTest::newRow("erste von Aufgabe 1") << 1 << 1 << true;
+    QTest::newRow("Aufgabe 1 mit 40") << 1 << 40 << true;
+    QTest::newRow("Aufgabe 1 mit 41") << 1 << 41 << false;
+    QTest::newRow("Aufgabe 2 mit 21") << 2 << 21 << true;
+    QTest::newRow("Aufgabe 2 mit 20") << 2 << 20 << false;
+    QTest::newRow("Aufgabe 3 mit 21") << 3 << 21 << false;
+    QTest::newRow("Aufgabe 15 mit 300") << 15 << 300 << true;
+    QTest::newRow("Aufgabe 15 mit 301") << 15 << 301 << false;
+    QTest::newRow("Aufgabe 16") << 16 << 300 << false;
+    QTest::newRow("Aufgabe 0") << 0 << 0 << false;
+}
+
+void TestFragenkatalog::findeKenntNurDieKennungenSeinerAufgabe()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(int, kennung);
+    QFETCH(bool, vorhanden);
+    const Quizfrage* q = finde(aufgabe, kennung);
+    QCOMPARE(q != nullptr, vorhanden);
+    if (q) {
+        QCOMPARE(q->Aufgabe, aufgabe);
+        QCOMPARE(q->Kennung, kennung);
+    }
+}
+
+void TestFragenkatalog::kennung25GehoertZweiFragenMitEinemSchluessel()
+{
+    const Quizfrage* eins = finde(1, 25);
+    const Quizfrage* zwei = finde(2, 25);
+    QVERIFY(eins && zwei);
+    QVERIFY(eins->Fragetext != zwei->Fragetext);
+    QCOMPARE(Loesungen(25), QChar('A'));
+}
+
+void TestFragenkatalog::fotosNurInAufgabe4()
+{
+    const Quizfrage* erstes = finde(4, 61);
+    const Quizfrage* letztes = finde(4, 80);
+    QVERIFY(erstes && letztes);
+    QCOMPARE(erstes->Foto, 1);
+    QCOMPARE(letztes->Foto, 20);
+    for (const Quizfrage& q : alle()) {
+        const int erwartet = q.Aufgabe == 4 ? q.Kennung - 60 : 0;
+        QVERIFY2(q.Foto == erwartet, qPrintable(QString("Nr. %1").arg(q.Kennung)));
+    }
+}
+
+void TestFragenkatalog::vorgegebeneDatensaetze_data()
+{
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<int>("kennung");
+    QTest::addColumn<QString>("frage");
+    QTest::addColumn<QStringList>("antworten");
+    QTest::newRow("Expo") << 1 << 2 << "Wo findet die Expo 2000 statt?"
+        << QStringList{"Japan", "Deutschland", "Frankreich", "Italien"};
+    QTest::newRow("Mega") << 2 << 23 << "Mega"
+        << QStringList{"100", "1 000", "1 000 000", "1 000 000 000"};
+    QTest::newRow("Achterbahn") << 3 << 42
+        << "Stimmt es, dass die längste Achterbahn der Welt 3,9 km lang ist (Stand 1995)?"
+        << QStringList{"Ja", "Nein"};
+    QTest::newRow("Mars") << 5 << 92 << "Welches M nennt man den roten Planeten?"
+        << QStringList{"Mais", "Mammon", "Merkur", "Mars"};
+    QTest::newRow("Montblanc") << 10 << 193 << "Der Montblanc ist 4403 m hoch"
+        << QStringList{"Größer", "Genau richtig", "Kleiner"};
+    QTest::newRow("Knallbonbon") << 13 << 243
+        << "Das größte Knallbonbon, das auch funktionierte, war 45,72 m lang und hatte einen "
+           "Durchmesser von 3,04 m. Es wurde 1995 in Australien gezündet."
+        << QStringList{"Durchmesser: 2,56 m", "Länge: 78,45 m", "Jahr: 1991", "Ort: Japan"};
+    QTest::newRow("Forint") << 14 << 267 << "Womit wird in Ungarn bezahlt?"
+        << QStringList{"Forint", "Baht", "Rubel", "Tala", "Kina", "Rufiyaa"};
+    QTest::newRow("Skelett") << 15 << 289 << "Aus wieviel Knochen besteht unser Skelett?"
+        << QStringList{"185 Knochen", "270 Knochen", "206 Knochen", "235 Knochen",
+                       "196 Knochen", "302 Knochen", "151 Knochen", "341 Knochen"};
+}
+
+void TestFragenkatalog::vorgegebeneDatensaetze()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(int, kennung);
+    QFETCH(QString, frage);
+    QFETCH(QStringList, antworten);
+    const Quizfrage* q = finde(aufgabe, kennung);
+    QVERIFY(q);
+    QCOMPARE(q->Fragetext, frage);
+    QCOMPARE(q->Antworten, antworten);
+}
+
+void TestFragenkatalog::formJeAufgabe()
+{
+    const QRegularExpression detail(QStringLiteral(R"(^([^:]+): \S.*$)"));
+    int aufgabe3OhneStand = 0;
+    int aufgabe8Fragen = 0;
+    for (const Eintrag& e : eintraege) {
+        const Quizfrage& q = e.frage;
+        const QString wo = QString("Nr. %1 (Aufgabe %2)").arg(q.Kennung).arg(q.Aufgabe);
+        const char* w = qPrintable(wo);
+        switch (q.Aufgabe) {
+        case 2:
+            QVERIFY2(q.Fragetext.split(' ').size() <= 4 && !q.Fragetext.endsWith('?'), w);
+            break;
+        case 3:
+            QVERIFY2(q.Fragetext.startsWith("Stimmt es, dass ") && q.Fragetext.endsWith('?'), w);
+            if (!q.Fragetext.endsWith(" (Stand 1995)?"))
+                ++aufgabe3OhneStand;
+            QCOMPARE(q.Antworten, (QStringList{"Ja", "Nein"}));
+            break;
+        case 4:
+            QCOMPARE(q.Fragetext, QString("Wer ist auf dem Foto zu sehen?"));
+            QVERIFY2(q.Antworten.at(e.markiert) == fotoPersonen.at(q.Kennung - 61), w);
+            break;
+        case 5: {
+            const QChar b = abc5.at(q.Kennung - 81);
+            QVERIFY2(q.Fragetext.contains(QString(" %1 ").arg(b)), w);
+            for (const QString& a : q.Antworten)
+                QVERIFY2(a.startsWith(b), qPrintable(wo + ": " + a));
+            break;
+        }
+        case 7:
+            QVERIFY2(q.Fragetext.endsWith(" Wer ist ...?") || q.Fragetext.endsWith(" Was ist ...?")
+                         || q.Fragetext.endsWith(" Was sind ...?"), w);
+            break;
+        case 8:
+            if (q.Fragetext.startsWith("Vervollständige: "))
+                QVERIFY2(q.Fragetext.contains("..."), w);
+            else {
+                QVERIFY2(q.Fragetext.endsWith('?'), w);
+                ++aufgabe8Fragen;
+            }
+            break;
+        case 10:
+            QVERIFY2(q.Fragetext.contains(QRegularExpression("\\d")), w);
+            QCOMPARE(q.Antworten, (QStringList{"Größer", "Genau richtig", "Kleiner"}));
+            break;
+        case 12:
+            QVERIFY2(q.Fragetext.startsWith("Vervollständige: ") && q.Fragetext.contains("..."), w);
+            break;
+        case 13: {
+            QSet<QString> bezeichnungen;
+            for (const QString& a : q.Antworten) {
+                const auto m = detail.match(a);
+                QVERIFY2(m.hasMatch(), qPrintable(wo + ": " + a));
+                bezeichnungen << m.captured(1);
+            }
+            QVERIFY2(bezeichnungen.size() == 4, w);
+            break;
+        }
+        default:
+            QVERIFY2(q.Fragetext.endsWith('?'), w);
+        }
+    }
+    QCOMPARE(aufgabe3OhneStand, 1);
+    QCOMPARE(aufgabe8Fragen, 1);
+}
+
+void TestFragenkatalog::keineWiederholungen()
+{
+    QSet<QString> fragen;
+    for (const Quizfrage& q : alle()) {
+        const QString wo = QString("Nr. %1 (Aufgabe %2)").arg(q.Kennung).arg(q.Aufgabe);
+        if (q.Aufgabe != 4) {
+            QVERIFY2(!fragen.contains(q.Fragetext), qPrintable(wo + " wiederholt eine Frage"));
+            fragen << q.Fragetext;
+        }
+        const QSet<QString> verschieden(q.Antworten.begin(), q.Antworten.end());
+        QVERIFY2(verschieden.size() == q.Antworten.size(), qPrintable(wo + " hat doppelte Antworten"));
+    }
+}
+
+void TestFragenkatalog::schreibweise()
+{
+    // Five or more digits in a row must be grouped ("1 000 000"), and only with
+    // ordinary spaces.
+    const QRegularExpression ungruppiert(QStringLiteral("\\d{5}"));
+    for (const Quizfrage& q : alle()) {
+        QStringList texte = q.Antworten;
+        texte << q.Fragetext;
+        for (const QString& t : texte) {
+            const QString wo = QString("Nr. %1 (Aufgabe %2): ").arg(q.Kennung).arg(q.Aufgabe) + t;
+            QVERIFY2(!t.isEmpty() && t == t.trimmed() && !t.contains("  "), qPrintable(wo));
+            QVERIFY2(!ungruppiert.match(t).hasMatch(), qPrintable(wo));
+            QVERIFY2(!t.contains(QChar(0x00A0)) && !t.contains(QChar(0x202F))
+                         && !t.contains(QChar(0x2009)), qPrintable(wo));
+        }
+    }
+}
+
+void TestFragenkatalog::textePassenInIhrFeld()
+{
+    struct Feld { qreal punkt; int breite; int hoehe; };
+    const Feld label1{15.75, 425, 105};
+    const Feld knopf{9.75, 147, 37};   // 153 x 41 minus the button's margins
+    auto pruefe = [&](const Feld& feld, const QString& text) -> QString {
+        QFont f(schrift);
+        f.setPointSizeF(feld.punkt);
+        const QFontMetrics fm(f);
+        for (const QString& wort : text.split(' ', Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(wort) > feld.breite)
+                return QString("Wort zu breit: ") + wort;
+        const QRect r = fm.boundingRect(QRect(0, 0, feld.breite, 100000),
+                                        Qt::TextWordWrap | Qt::AlignHCenter, text);
+        if (r.height() > feld.hoehe || r.width() > feld.breite)
+            return QString("%1 x %2 px: ").arg(r.width()).arg(r.height()) + text;
+        return {};
+    };
+    QStringList zuGross;
+    for (const Quizfrage& q : alle()) {
+        const QString wo = QString("Nr. %1 (Aufgabe %2) ").arg(q.Kennung).arg(q.Aufgabe);
+        if (const QString f = pruefe(label1, q.Fragetext); !f.isEmpty())
+            zuGross << wo + "Frage " + f;
+        for (const QString& a : q.Antworten)
+            if (const QString f = pruefe(knopf, a); !f.isEmpty())
+                zuGross << wo + "Antwort " + f;
+    }
+    QVERIFY2(zuGross.isEmpty(), qPrintable(zuGross.join('\n')));
+}
+
+void TestFragenkatalog::leserMeldetFehler_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("ohne Markierung") << "Aufgabe 1, Nr. 1\nFrage?\n  A x\n  B y\n" << "Zeile 1: keine Antwort";
+    QTest::newRow("zwei Markierungen") << "Aufgabe 1, Nr. 1\nFrage?\n* A x\n* B y\n" << "Zeile 4: mehr als eine";
+    QTest::newRow("Buchstabe übersprungen") << "Aufgabe 1, Nr. 1\nFrage?\n* A x\n  C y\n" << "Zeile 4: Antwort B erwartet";
+    QTest::newRow("ohne Kopf") << "Frage?\n* A x\n" << "Zeile 1: Text außerhalb";
+    QTest::newRow("ohne Frage") << "Aufgabe 1, Nr. 1\n\n" << "Zeile 1: Fragetext fehlt";
+    QTest::newRow("ohne Antworten") << "Aufgabe 1, Nr. 1\nFrage?\n" << "Zeile 1: keine Antworten";
+    QTest::newRow("Antwort ohne Leerzeichen") << "Aufgabe 1, Nr. 1\nFrage?\n*A x\n" << "Zeile 3: unverständliche Zeile";
+}
+
+void TestFragenkatalog::leserMeldetFehler()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, meldung);
+    QStringList fehler;
+    const auto gelesen = lies(text, &fehler);
+    QVERIFY(gelesen.empty());
+    QCOMPARE(fehler.size(), 1);
+    QVERIFY2(fehler.first().startsWith(meldung), qPrintable(fehler.first()));
+}
+
+void TestFragenkatalog::leserLiestEinenDatensatz()
+{
+    // A broken block must not take its neighbours with it.
+    const QString text = "# Kommentar\r\n"
+                         "Aufgabe 4, Nr. 62\r\n"
+                         "Wer ist auf dem Foto zu sehen?\r\n"
+                         "Foto 2: Melone, Bärtchen\r\n"
+                         "  A Buster Keaton\r\n"
+                         "* B Charlie Chaplin\r\n"
+                         "\r\n"
+                         "Aufgabe 1, Nr. 3\r\n"
+                         "Kaputt?\r\n"
+                         "  A nichts markiert\r\n"
+                         "Aufgabe 2, Nr. 21\n"
+                         "Mega\n"
+                         "  A 10\n"
+                         "* B 1 000 000\n";
+    QStringList fehler;
+    const auto gelesen = lies(text, &fehler);
+    QCOMPARE(fehler.size(), 1);
+    QCOMPARE(gelesen.size(), size_t(2));
+    const Eintrag& foto = gelesen.at(0);
+    QCOMPARE(foto.frage.Aufgabe, 4);
+    QCOMPARE(foto.frage.Kennung, 62);
+    QCOMPARE(foto.frage.Fragetext, QString("Wer ist auf dem Foto zu sehen?"));
+    QCOMPARE(foto.frage.Foto, 2);
+    QCOMPARE(foto.frage.Antworten, (QStringList{"Buster Keaton", "Charlie Chaplin"}));
+    QCOMPARE(foto.markiert, 1);
+    QCOMPARE(gelesen.at(1).frage.Antworten, (QStringList{"10", "1 000 000"}));
+    QCOMPARE(gelesen.at(1).zeile, 11);
+}
+
+QTEST_MAIN(TestFragenkatalog)
+#include "tst_fragenkatalog.moc"

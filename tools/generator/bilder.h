@@ -1,0 +1,34 @@
+#pragma once
+
+// The table of every picture the game loads: name, logical size and how it is
+// drawn. Files are written at twice the logical size unless `faktor` says 1.
+
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+#include <functional>
+#include <vector>
+
+struct Bildauftrag
+{
+    QString name;
+    QSize logisch;
+    std::function<void(QImage &)> zeichnen; // gets a transparent image of the file's size
+    bool durchsichtig = false;              // keep the alpha channel in the file
+    int faktor = 2;
+};
+
+struct Einstellungen
+{
+    QString autor;
+};
+
+std::vector<Bildauftrag> schriftbilder(const Einstellungen &e);
+std::vector<Bildauftrag> aufgabenbilder();
+std::vector<Bildauftrag> vorspannbilder(const Einstellungen &e);
+std::vector<Bildauftrag> kleinbilder();
+std::vector<Bildauftrag> portraets();
+
+// Composes the jingle of the splash window: a complete RIFF WAVE file.
+QByteArray intromusik();

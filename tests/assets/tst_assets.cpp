@@ -1,0 +1,225 @@
+// The compiled-in pictures and the sound clip, checked against the sizes the
+// windows are laid out for.
+
+#include "ressourcen.h"
+
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <QtCore/QtEndian>
+#include <QtGui/QImage>
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+namespace {
+
+struct Soll
+{
+    const char *name;
+    int breite, hoehe; // logical pixels
+};
+
+constexpr int px(int twips) { return twips / 15; }
+
+// Task pictures and photographs take the sizes of their controls, in twips.
+const Soll bilder[] = {
+    {"logo", 417, 127}, {"richtig", 433, 160}, {"falsch", 417, 160}, {"naechste_aufgabe", 127, 65},
+    {"neuer_versuch", 142, 71}, {"winner", px(5865), px(1710)}, {"start", 150, 76},
+    {"spiel_infos_knopf", px(2160), px(585)}, {"highscore", 126, 39}, {"infos", 105, 39}, {"cheats_knopf", 133, 33},
+    {"ende", 142, 76}, {"der_beste", px(6150), px(1830)}, {"zurueck", 189, 56}, {"weiter", 102, 52},
+    {"bonus_chance", px(4515), px(1200)}, {"bonus1", 83, 80}, {"bonus2", 83, 80}, {"bonus3", 83, 80},
+    {"aufgabe01", px(7365), px(2745)}, {"aufgabe02", px(7170), px(3060)}, {"aufgabe03", px(6360), px(2925)},
+    {"aufgabe04", px(6360), px(2925)}, {"aufgabe05", px(6360), px(2925)}, {"aufgabe06", px(7050), px(2925)},
+    {"aufgabe07", px(7095), px(2985)}, {"aufgabe08", px(7050), px(2925)}, {"aufgabe09", px(7050), px(2925)},
+    {"aufgabe10", px(6360), px(2925)}, {"aufgabe11", px(6690), px(2940)}, {"aufgabe12", px(7050), px(2925)},
+    {"aufgabe13", px(6360), px(2925)}, {"aufgabe14", px(7170), px(2940)}, {"aufgabe15", px(7050), px(2940)},
+    {"foto01", px(2250), px(3075)}, {"foto02", px(2580), px(3225)}, {"foto03", px(2400), px(2895)},
+    {"foto04", px(1995), px(3060)}, {"foto05", px(1800), px(2205)}, {"foto06", px(1860), px(2235)},
+    {"foto07", px(1845), px(3090)}, {"foto08", px(2070), px(2610)}, {"foto09", px(2235), px(2430)},
+    {"foto10", px(2400), px(2490)}, {"foto11", px(2175), px(2760)}, {"foto12", px(2610), px(2775)},
+    {"foto13", px(2625), px(3090)}, {"foto14", px(2010), px(2505)}, {"foto15", px(1785), px(3045)},
+    {"foto16", px(2040), px(2565)}, {"foto17", px(2130), px(2595)}, {"foto18", px(2040), px(2535)},
+    {"foto19", px(1500), px(1950)}, {"foto20", px(2205), px(2340)},
+    {"weihnachtsmann", 32, 33}, {"schneemann", 32, 32}, {"zuckerstange", 32, 32}, {"geschenk", 32, 32},
+    {"kuerbis", 32, 33}, {"mond", 32, 33}, {"gespenst", 32, 32}, {"totenkopf", 32, 32},
+    {"macher_logo", 502, 228}, {"present", 271, 124}, {"titelspruch", 345, 160}, {"spielname", 424, 195},
+    {"zum_spiel", 345, 160}, {"autor", 215, 111}, {"spiel_infos_band", 301, 80}, {"cheats_titel", 367, 100},
+    {"cheats_screenshot", 211, 145}, {"icon", 32, 32},
+    {"zeiger_blau", 32, 32}, {"zeiger_schwarz", 32, 32}, {"zeiger_pokal", 32, 32},
+};
+
+// Read at their exact pixel size, not through the doubled-size loader.
+const Soll pixelgenau[] = {
+    {"autor_1x", 215, 111}, {"icon_16", 16, 16}, {"icon_48", 48, 48}, {"icon_64", 64, 64},
+    {"icon_128", 128, 128}, {"icon_256", 256, 256},
+};
+
+QImage laden(const QString &name)
+{
+    return QImage(QStringLiteral(":/bilder/%1.png").arg(name));
+}
+
+} // namespace
+
+class TestAssets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { wissolantRessourcenLaden(); }
+    void bildgroesse_data();
+    void bildgroesse();
+    void keineUnbekanntenBilder();
+    void autorGleichInBeidenGroessen();
+    void zeigerSpitzeObenLinks_data();
+    void zeigerSpitzeObenLinks();
+    void klangKopf();
+    void klangHoerbarOhneUebersteuern();
+
+private:
+    QByteArray klang();
+};
+
+void TestAssets::bildgroesse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("datei");
+    for (const Soll &s : bilder)
+        QTest::newRow(s.name) << QString::fromLatin1(s.name) << QSize(2 * s.breite, 2 * s.hoehe);
+    for (const Soll &s : pixelgenau)
+        QTest::newRow(s.name) << QString::fromLatin1(s.name) << QSize(s.breite, s.hoehe);
+}
+
+void TestAssets::bildgroesse()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, datei);
+    const QImage bild = laden(name);
+    QVERIFY2(!bild.isNull(), qPrintable(name + QStringLiteral(" is not in the resources")));
+    QCOMPARE(bild.size(), datei);
+}
+
+void TestAssets::keineUnbekanntenBilder()
+{
+    QSet<QString> bekannt;
+    for (const Soll &s : bilder)
+        bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral(".png"));
+    for (const Soll &s : pixelgenau)
+        bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral(".png"));
+    QDirIterator it(QStringLiteral(":/bilder"));
+    QStringList fremd;
+    while (it.hasNext()) {
+        it.next();
+        if (!bekannt.contains(it.fileName()))
+            fremd << it.fileName();
+    }
+    QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(QLatin1Char(' '))));
+}
+
+// The closing window copies autor_1x pixel by pixel where the other windows
+// show autor at double density; both must show the same picture.
+void TestAssets::autorGleichInBeidenGroessen()
+{
+    const QImage klein = laden(QStringLiteral("autor_1x")).convertToFormat(QImage::Format_RGB32);
+    const QImage gross = laden(QStringLiteral("autor"))
+                             .scaled(klein.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!klein.isNull() && !gross.isNull());
+    QVERIFY(!klein.hasAlphaChannel());
+    double abweichung = 0;
+    int hell = 0;
+    for (int y = 0; y < klein.height(); ++y)
+        for (int x = 0; x < klein.width(); ++x) {
+            const QRgb a = klein.pixel(x, y), b = gross.pixel(x, y);
+            abweichung += std::abs(qGreen(a) - qGreen(b));
+            if (qGreen(a) > 160)
+                ++hell;
+        }
+    abweichung /= klein.width() * klein.height();
+    QVERIFY2(abweichung < 20, qPrintable(QString::number(abweichung)));
+    // the glowing green name covers a good part of the picture
+    QVERIFY(hell > klein.width() * klein.height() / 20);
+}
+
+void TestAssets::zeigerSpitzeObenLinks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("deckend");    // in 32-pixel pointer units
+    QTest::addColumn<QPoint>("durchsichtig");
+    QTest::newRow("blau") << QStringLiteral("zeiger_blau") << QPoint(1, 2) << QPoint(30, 2);
+    QTest::newRow("schwarz") << QStringLiteral("zeiger_schwarz") << QPoint(1, 2) << QPoint(30, 2);
+    QTest::newRow("pokal: hot spot in the middle") << QStringLiteral("zeiger_pokal") << QPoint(16, 16) << QPoint(0, 0);
+}
+
+void TestAssets::zeigerSpitzeObenLinks()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, deckend);
+    QFETCH(QPoint, durchsichtig);
+    const QImage bild = laden(name).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(bild.hasAlphaChannel());
+    QVERIFY(qAlpha(bild.pixel(deckend * 2)) > 128);
+    QCOMPARE(qAlpha(bild.pixel(durchsichtig * 2)), 0);
+}
+
+QByteArray TestAssets::klang()
+{
+    QFile f(QStringLiteral(":/klang/intro.wav"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void TestAssets::klangKopf()
+{
+    const QByteArray w = klang();
+    QVERIFY(w.size() > 44);
+    auto u32 = [&](int at) { return qFromLittleEndian<quint32>(w.constData() + at); };
+    auto u16 = [&](int at) { return qFromLittleEndian<quint16>(w.constData() + at); };
+    QCOMPARE(w.left(4), QByteArray("RIFF"));
+    QCOMPARE(qint64(u32(4)) + 8, qint64(w.size()));
+    QCOMPARE(w.mid(8, 4), QByteArray("WAVE"));
+    QCOMPARE(w.mid(12, 4), QByteArray("fmt "));
+    QCOMPARE(u32(16), 16u);
+    QCOMPARE(u16(20), quint16(1));     // PCM
+    QCOMPARE(u16(22), quint16(1));     // mono
+    QCOMPARE(u32(24), 22050u);
+    QCOMPARE(u32(28), 22050u);         // bytes per second
+    QCOMPARE(u16(32), quint16(1));     // block align
+    QCOMPARE(u16(34), quint16(8));     // bits
+    QCOMPARE(w.mid(36, 4), QByteArray("data"));
+    QCOMPARE(u32(40), 503589u);
+    // an odd chunk is followed by one pad byte, and nothing else
+    QCOMPARE(w.size(), 44 + 503589 + 1);
+}
+
+void TestAssets::klangHoerbarOhneUebersteuern()
+{
+    const QByteArray w = klang();
+    QVERIFY(w.size() >= 44 + 503589);
+    const auto *s = reinterpret_cast<const unsigned char *>(w.constData() + 44);
+    const int n = 503589, rate = 22050;
+    int tiefst = 255, hoechst = 0;
+    double energie = 0;
+    for (int i = 0; i < n; ++i) {
+        tiefst = std::min<int>(tiefst, s[i]);
+        hoechst = std::max<int>(hoechst, s[i]);
+        energie += (s[i] - 128.0) * (s[i] - 128.0);
+    }
+    QVERIFY2(tiefst > 0 && hoechst < 255, "samples reach the limits: the clip clips");
+    QVERIFY2(std::sqrt(energie / n) > 8, "the clip is nearly silent");
+    // it ends in silence, not cut off mid-note
+    for (int i = n - rate / 50; i < n; ++i)
+        QVERIFY(std::abs(s[i] - 128) <= 1);
+    // and there is music in every second, not one burst
+    for (int sekunde = 0; sekunde + 1 < n / rate - 1; ++sekunde) {
+        double e = 0;
+        for (int i = sekunde * rate; i < (sekunde + 1) * rate; ++i)
+            e += (s[i] - 128.0) * (s[i] - 128.0);
+        QVERIFY2(std::sqrt(e / rate) > 2, qPrintable(QStringLiteral("second %1 is silent").arg(sekunde)));
+    }
+}
+
+QTEST_MAIN(TestAssets)
+#include "tst_assets.moc"

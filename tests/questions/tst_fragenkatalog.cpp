@@ -24,6 +24,7 @@ const QStringList fotoPersonen = {
 const QString abc5 = QStringLiteral("ABCDEFGHIKLMNOPRSTWZ");
 
 int ersteKennung(int aufgabe) { return aufgabe == 1 ? 1 : 20 * aufgabe - 19; }
+int letzteKennung(int aufgabe) { return aufgabe == 1 ? 40 : 20 * aufgabe; }
 
 } // namespace
 
@@ -134,7 +135,7 @@ void TestFragenkatalog::bestandJeAufgabe()
             }
         std::sort(kennungen.begin(), kennungen.end());
         QList<int> erwartet;
-        for (int k = ersteKennung(a); k <= 20 * a; ++k)
+        for (int k = ersteKennung(a); k <= letzteKennung(a); ++k)
             erwartet << k;
         QCOMPARE(kennungen, erwartet);
     }

@@ -327,7 +327,8 @@ void TestFragenkatalog::keineWiederholungen()
 void TestFragenkatalog::schreibweise()
 {
     // Five or more digits in a row must be grouped ("1 000 000"), and only with
-    // ordinary spaces.
+    // ordinary spaces. A '&' would turn into a shortcut underline on a button,
+    // a '<' could make the label take the text for HTML.
     const QRegularExpression ungruppiert(QStringLiteral("\\d{5}"));
     for (const Quizfrage& q : alle()) {
         QStringList texte = q.Antworten;
@@ -336,6 +337,7 @@ void TestFragenkatalog::schreibweise()
             const QString wo = QString("Nr. %1 (Aufgabe %2): ").arg(q.Kennung).arg(q.Aufgabe) + t;
             QVERIFY2(!t.isEmpty() && t == t.trimmed() && !t.contains("  "), qPrintable(wo));
             QVERIFY2(!ungruppiert.match(t).hasMatch(), qPrintable(wo));
+            QVERIFY2(!t.contains('&') && !t.contains('<'), qPrintable(wo));
             QVERIFY2(!t.contains(QChar(0x00A0)) && !t.contains(QChar(0x202F))
                          && !t.contains(QChar(0x2009)), qPrintable(wo));
         }

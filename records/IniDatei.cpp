@@ -180,8 +180,11 @@ void SaveINISetting(const QString &Filename, const QString &Key, const QString &
                     const QString &Value)
 {
     const QFileInfo info(Filename);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return; // a read-only file stays as the user left it
+    // A read-only file stays as the user left it, whoever runs the game (the
+    // owner's write bit counts, since root may write anything).
+    if (info.exists()
+        && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+        return;
 
     // Two running copies of the game must not interleave read and write, or
     // one of them would put back a key the other has just changed.

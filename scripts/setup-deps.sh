@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Wissolant needs on Debian 12.
+# Idempotent: packages already present are not touched.
+#   scripts/setup-deps.sh          build and run
+#   scripts/setup-deps.sh --test   also everything the tests need
+set -euo pipefail
+
+pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-tools-dev
+        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins
+        gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+if [[ "${1:-}" == "--test" ]]; then
+  pakete+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick openbox
+           desktop-file-utils appstream valgrind clang libclang-rt-14-dev file dpkg-dev)
+fi
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$p")
+  fi
+done
+if ((${#fehlend[@]} == 0)); then
+  exit 0
+fi
+
+als_root=()
+if [[ $(id -u) -ne 0 ]]; then
+  if command -v sudo >/dev/null; then
+    als_root=(sudo)
+  else
+    echo "Diese Pakete fehlen, und ohne root oder sudo kann ich sie nicht installieren:" >&2
+    echo "  ${fehlend[*]}" >&2
+    exit 1
+  fi
+fi
+echo "Installiere: ${fehlend[*]}"
+"${als_root[@]}" apt-get update -q
+"${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${fehlend[@]}"

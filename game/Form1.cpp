@@ -1,5 +1,12 @@
 #include "Form1.h"
 
+#include "Anmeldung.h"
+#include "Antwortpruefung.h"
+#include "Aufgabenfolge.h"
+#include "Countdown.h"
+#include "Fragenziehung.h"
+#include "Spielkontext.h"
+#include "Versuch.h"
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
@@ -46,7 +53,9 @@ Form1::Form1(const QString &einstellungsDatei, Zufall &zufall, QWidget *parent)
     m_stand.Punktestand.bindeAnzeige([this](int v) { ui.Label25->setText(QString::number(v)); });
     m_stand.Spieler.bindeAnzeige([this](const QString &t) { ui.Label24->setText(t); });
 
+    spielAufbauen();
     verbinden();
+    spielVerbinden();
     laden();
 
     if (const QScreen *schirm = QGuiApplication::primaryScreen()) {

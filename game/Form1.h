@@ -6,7 +6,17 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class Anmeldung;
+class Antwortpruefung;
+class Aufgabenfolge;
+class Countdown;
+class Fragenziehung;
+class KnopfHover;
+class Versuch;
 class Zufall;
+struct Spielkontext;
 
 // The game's main window. It owns the form, the game state and the timers,
 // and wires the events to the classes that carry the game.
@@ -39,6 +49,38 @@ public:
     // Hides the cheat console; `leeren` also discards what was typed.
     void konsoleSchliessen(bool leeren);
 
+    // Name entry and bonus chance.
+    void Text12_KeyPress();
+    void Image50_Click();
+    void Image51_Click();
+    void Image52_Click();
+    void Image53_Click();
+    void Timer4_Timer();
+
+    // Intro panels and countdown.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Image38_Click();
+    void Image39_Click();
+    void Timer3_Timer();
+
+    // Next task and answers.
+    void Image42_Click();
+    void Image43_Click();
+    void Commanda_Click();
+    void Commandb_Click();
+    void Commandc_Click();
+    void Commandd_Click();
+    void Commande_Click();
+    void Commandf_Click();
+    void Commandg_Click();
+    void Commandh_Click();
+
+    // End of an attempt.
+    void UpdateRekord();
+    void Timer5_Timer();
+    void Image44_Click();
+
 signals:
     // The window is being left (exit picture, close button, system menu):
     // time to show the closing window.
@@ -53,6 +95,8 @@ protected:
 private:
     void laden();
     void verbinden();
+    void spielAufbauen();
+    void spielVerbinden();
     static void panelSchliessen(QWidget *panel);
     static void panelOeffnen(QWidget *panel);
 
@@ -61,4 +105,14 @@ private:
     Rekordbuch m_rekordbuch;
     Zufall &m_zufall;
     bool m_verlassen = false;
+
+    // The quiz flow, one concern each; built once the form exists.
+    std::unique_ptr<Spielkontext> m_kontext;
+    std::unique_ptr<Countdown> m_countdown;
+    std::unique_ptr<Aufgabenfolge> m_aufgaben;
+    std::unique_ptr<Fragenziehung> m_ziehung;
+    std::unique_ptr<Antwortpruefung> m_pruefung;
+    std::unique_ptr<Versuch> m_versuch;
+    std::unique_ptr<Anmeldung> m_anmeldung;
+    KnopfHover *m_hover = nullptr;
 };

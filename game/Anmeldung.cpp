@@ -1,0 +1,121 @@
+#include "Anmeldung.h"
+
+#include "Aufgabenfolge.h"
+#include "Beschriftung.h"
+#include "Bild.h"
+#include "Form1Ui.h"
+#include "Fragenziehung.h"
+#include "Rahmen.h"
+#include "Spielstand.h"
+#include "Textfeld.h"
+#include "Twips.h"
+#include "Versuch.h"
+#include "Zufall.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+const QString Vorgabe = QStringLiteral("unbekannt");
+
+// Keys that type something, Backspace, Enter and Escape included; moving the
+// cursor or the focus types nothing.
+bool tippt(const QKeyEvent *taste)
+{
+    switch (taste->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        return !taste->text().isEmpty();
+    }
+}
+
+} // namespace
+
+Anmeldung::Anmeldung(Spielkontext &k, Versuch &versuch, Fragenziehung &ziehung, Aufgabenfolge &aufgaben)
+    : m_k(k)
+    , m_versuch(versuch)
+    , m_ziehung(ziehung)
+    , m_aufgaben(aufgaben)
+{
+    k.ui.Text12->installEventFilter(this);
+}
+
+bool Anmeldung::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == m_k.ui.Text12 && ereignis->type() == QEvent::KeyPress
+        && tippt(static_cast<QKeyEvent *>(ereignis)) && m_namensTaste)
+        m_namensTaste();
+    // The key itself is left to the field.
+    return false;
+}
+
+void Anmeldung::namensTaste()
+{
+    // Only the untouched default goes; a name from an earlier attempt is edited.
+    if (m_k.ui.Text12->text() == Vorgabe)
+        m_k.ui.Text12->clear();
+}
+
+void Anmeldung::bestaetige()
+{
+    Form1Ui &ui = m_k.ui;
+    m_k.stand.Spieler.setze(ui.Text12->text());
+    ui.Frame5->show();
+    twips::bewege(ui.Frame5, 120, 2280);
+    ui.Frame4->hide();
+}
+
+void Anmeldung::bonusGewaehlt()
+{
+    Form1Ui &ui = m_k.ui;
+    Spielstand &s = m_k.stand;
+    // The number on the picture plays no part: all three draw alike.
+    m_k.zufall.reseed();
+    s.BonusWahl.setze(m_k.zufall.ziehe(3, 1));
+    s.Punktestand.setze(s.Punktestand.wert() + bonusPunkte(s.BonusWahl.wert()));
+    for (Bild *b : {ui.Image51, ui.Image52, ui.Image53})
+        b->setEnabled(false);
+    ui.Timer4->start();
+}
+
+void Anmeldung::tick()
+{
+    Form1Ui &ui = m_k.ui;
+    Spielstand &s = m_k.stand;
+    s.BonusTakt.erhoehe();
+    if (s.BonusTakt.wert() == 1) {
+        ui.Label18->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui.Label18->setText(QStringLiteral("Punkte hast du gewonnen"));
+        ui.Label19->setText(QString::number(s.Punktestand.wert()));
+        ui.Label19->show();
+    }
+    if (s.BonusTakt.wert() == 5)
+        beendeBonus();
+}
+
+void Anmeldung::beendeBonus()
+{
+    Form1Ui &ui = m_k.ui;
+    Spielstand &s = m_k.stand;
+    ui.Timer4->stop();
+    ui.Frame5->hide();
+    twips::setzeOben(ui.Frame5, 10000);
+    for (Beschriftung *l : {ui.Label25, ui.Label24, ui.Label14, ui.Label20, ui.Label22})
+        l->show();
+    m_k.zufall.reseed();
+    m_ziehung.zieheEinsatz(1);
+    // Stored before Fragen moves, so an attempt broken off in task 1 still counts.
+    m_versuch.zaehle();
+    for (Bild *b : {ui.Image37, ui.Image47, ui.Image49})
+        b->hide();
+    ui.Label2->setText(Fragenziehung::titel(1));
+    // Same sequence as the stake, no new reseed.
+    s.Buttons.setze(m_k.zufall.ziehe(8, 1));
+    s.Fragen.erhoehe();
+    m_aufgaben.oeffnePanel(1);
+    m_ziehung.ersteFrage();
+}

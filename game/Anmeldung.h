@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Spielkontext.h"
+
+#include <QObject>
+
+#include <functional>
+
+class Aufgabenfolge;
+class Fragenziehung;
+class Versuch;
+
+// The two panels before task 1: the player's name, then the bonus chance,
+// whose end starts the attempt.
+class Anmeldung : public QObject
+{
+    Q_OBJECT
+public:
+    Anmeldung(Spielkontext &k, Versuch &versuch, Fragenziehung &ziehung, Aufgabenfolge &aufgaben);
+
+    // Called for every key that types into the name field, before it takes effect.
+    void beiNamensTaste(std::function<void()> handler) { m_namensTaste = std::move(handler); }
+
+    void namensTaste();    // Text12
+    void bestaetige();     // Image50
+    void bonusGewaehlt();  // Image51..Image53
+    void tick();           // Timer4
+
+    static int bonusPunkte(int wahl) { return 90 + 10 * wahl; }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    void beendeBonus();
+
+    Spielkontext &m_k;
+    Versuch &m_versuch;
+    Fragenziehung &m_ziehung;
+    Aufgabenfolge &m_aufgaben;
+    std::function<void()> m_namensTaste;
+};

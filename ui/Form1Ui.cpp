@@ -195,6 +195,7 @@ void Form1Ui::setupUi(QWidget *Form1)
     Commande = m_antworten[4]; Commandf = m_antworten[5]; Commandg = m_antworten[6]; Commandh = m_antworten[7];
 
     Text9 = textfeld(Form1, 9, 1320, 2160, 855, 375, 18, 0x0000FFFF, 0x00000000, true, Qt::AlignRight);
+    Text9->hide(); // shown only on the victory screen
     Text10 = textfeld(Form1, 10, 120, 120, 1695, 285, 11.25, 0x00FFFFFF, 0x00FF0000, false);
 
     // Intro panel for tasks 1-8.

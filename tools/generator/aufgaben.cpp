@@ -135,21 +135,41 @@ void aufgabe04(QImage &b)
 void aufgabe05(QImage &b)
 {
     fuellen(b, Qt::black);
-    QPainterPath t = textIn(Schrift::SansFett, QStringLiteral("ABCXYZ"), innen(b, 0.08, 0.25), 6);
-    // every letter climbs and falls in a zigzag
-    const double amp = b.height() * 0.09, welle = b.width() * 0.12;
-    t = grafik::verbogen(t, [=](QPointF q) {
-        const double phase = std::fmod(q.x() / welle, 1.0);
-        const double zack = (phase < 0.5 ? phase : 1.0 - phase) * 4.0 - 1.0;
-        return QPointF(q.x(), q.y() + zack * amp);
-    });
+    const QRectF f = flaeche(b);
+    {
+        // a lightning zigzag behind the letters
+        QPainter p(&b);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPolygonF blitz;
+        for (int k = 0; k <= 12; ++k)
+            blitz << QPointF(f.width() * (0.03 + 0.94 * k / 12.0), f.height() * (k % 2 ? 0.3 : 0.7));
+        p.setPen(QPen(QColor(120, 90, 0), 10, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        p.drawPolyline(blitz);
+    }
+    // each letter jumps up or down and leans the other way: a zigzag line of letters
+    const QString zeichen = QStringLiteral("ABCXYZ");
+    QPainterPath t;
+    double x = 0;
+    for (int i = 0; i < zeichen.size(); ++i) {
+        QPainterPath g = grafik::text(Schrift::SansFett, zeichen.mid(i, 1), 200);
+        const QRectF r = g.boundingRect();
+        QTransform tr;
+        tr.translate(x + r.width() / 2, (i % 2 ? 30 : -30));
+        tr.rotate(i % 2 ? -12 : 12);
+        tr.translate(-r.center().x(), -r.center().y());
+        t.addPath(tr.map(g));
+        x += r.width() + 22;
+    }
+    t.setFillRule(Qt::WindingFill);
+    t = grafik::eingepasst(t, innen(b, 0.07, 0.14));
     Schriftstil s;
-    s.oben = QColor(255, 255, 160);
-    s.unten = QColor(240, 180, 0);
-    s.kontur = QColor(120, 60, 0);
+    s.oben = QColor(255, 255, 170);
+    s.unten = QColor(245, 190, 0);
+    s.kontur = QColor(110, 50, 0);
     s.strich = 5;
-    s.glanz = QColor(255, 220, 0, 120);
-    s.glanzRadius = 20;
+    s.glanz = QColor(255, 220, 0, 130);
+    s.glanzRadius = 22;
+    s.spitzlicht = true;
     zeichneSchrift(b, t, s);
 }
 

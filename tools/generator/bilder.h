@@ -29,6 +29,7 @@ std::vector<Bildauftrag> aufgabenbilder();
 std::vector<Bildauftrag> vorspannbilder(const Einstellungen &e);
 std::vector<Bildauftrag> kleinbilder();
 std::vector<Bildauftrag> portraets();
+QImage unverfremdetesPortraet(int nummer); // 1..20, for looking at the drawings
 
 // Composes the jingle of the splash window: a complete RIFF WAVE file.
 QByteArray intromusik();

@@ -99,6 +99,9 @@ int main(int argc, char **argv)
                              QStringLiteral("png"));
     QCommandLineOption massstab(QStringLiteral("massstab"), QStringLiteral("Massstab des Kontaktbogens"), QStringLiteral("faktor"),
                                 QStringLiteral("0.5"));
+    QCommandLineOption roh(QStringLiteral("roh-portraets"), QStringLiteral("Bogen der Portraets ohne Verfremdung"),
+                           QStringLiteral("png"));
+    args.addOption(roh);
     args.addOption(bogen);
     args.addOption(massstab);
     args.addOption(autor);
@@ -140,6 +143,13 @@ int main(int argc, char **argv)
         return 1;
     if (!schreiben(ziel.filePath(QStringLiteral("assets.qrc")), ressourcenliste(bilder)))
         return 1;
+    if (args.isSet(roh)) {
+        std::vector<std::pair<QString, QImage>> ohne;
+        for (int n = 1; n <= 20; ++n)
+            ohne.emplace_back(QString::number(n), unverfremdetesPortraet(n));
+        if (!kontaktbogen(ohne, 1.0).save(args.value(roh)))
+            return 1;
+    }
     if (args.isSet(bogen) && !kontaktbogen(gezeichnet, args.value(massstab).toDouble()).save(args.value(bogen)))
         return 1;
     std::printf("%zu Bilder, 1 Klang und assets.qrc nach %s geschrieben\n", bilder.size(), qPrintable(ziel.path()));

@@ -1,34 +1,1549 @@
-// The twenty portraits of the photo task.
+// The twenty portraits of the photo task: a caricature of each person drawn
+// from paths, then blurred out of easy recognition by one pixel filter each.
+//
+// Faces are drawn in face units: the origin is the middle of the face, one unit
+// is half the face's width, y grows downwards; eyes sit at y = 0, the chin at
+// y = 1.38, the crown at y = -1.3, the shoulders at y = 2.1.
 
 #include "bilder.h"
+#include "filter.h"
 #include "gestaltung.h"
+#include "zufall.h"
+
+#include <cmath>
 
 using namespace gestaltung;
 
 namespace {
 
-const QSize groessen[20] = {{150, 205}, {172, 215}, {160, 193}, {133, 204}, {120, 147}, {124, 149}, {123, 206},
-                            {138, 174}, {149, 162}, {160, 166}, {145, 184}, {174, 185}, {175, 206}, {134, 167},
-                            {119, 203}, {136, 171}, {142, 173}, {136, 169}, {100, 130}, {147, 156}};
+QPen stift(const QColor &c, double w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
-void platzhalter(QImage &b, int n)
+const QColor tinte(50, 30, 25);
+
+QPainterPath gespiegelt(const QPainterPath &p)
 {
-    fuellen(b, QColor(90, 90, 100));
-    QPainter p(&b);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(240, 200, 170));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(b.width() * 0.25, b.height() * 0.2, b.width() * 0.5, b.height() * 0.5));
-    p.fillPath(textIn(grafik::Schrift::SansFett, QString::number(n), QRectF(0, b.height() * 0.75, b.width(), b.height() * 0.2)), Qt::white);
+    return QTransform::fromScale(-1, 1).map(p);
+}
+
+// Both halves of a shape given by its right half (x >= 0).
+QPainterPath symmetrisch(const QPainterPath &rechts)
+{
+    QPainterPath p = rechts;
+    p.addPath(gespiegelt(rechts));
+    p.setFillRule(Qt::WindingFill);
+    return p;
+}
+
+struct Maler
+{
+    QPainter &p;
+    Zufall z;
+    QColor haut;
+
+    void flaeche(const QPainterPath &pfad, const QBrush &b, double rand = 0.04, const QColor &randfarbe = tinte)
+    {
+        p.setPen(rand > 0 ? stift(randfarbe, rand) : QPen(Qt::NoPen));
+        p.setBrush(b);
+        p.drawPath(pfad);
+    }
+
+    QRadialGradient licht(QPointF m, double r, const QColor &c, double dunkler = 135)
+    {
+        QRadialGradient g(m + QPointF(-r * 0.35, -r * 0.4), r * 1.4);
+        g.setColorAt(0, c.lighter(115));
+        g.setColorAt(0.6, c);
+        g.setColorAt(1, c.darker(int(dunkler)));
+        return g;
+    }
+
+    QPainterPath gesichtsform(double breite = 1.0, double laenge = 1.0, double kinn = 0.55)
+    {
+        QPainterPath r;
+        r.moveTo(0, -1.3 * laenge);
+        r.cubicTo(0.6 * breite, -1.3 * laenge, 1.0 * breite, -0.95 * laenge, 1.0 * breite, -0.3);
+        r.cubicTo(1.0 * breite, 0.45, 0.88 * breite, 0.95 * laenge, kinn * breite, 1.18 * laenge);
+        r.cubicTo(0.35 * breite, 1.33 * laenge, 0.18, 1.38 * laenge, 0, 1.38 * laenge);
+        r.lineTo(0, -1.3 * laenge);
+        QPainterPath l = gespiegelt(r);
+        QPainterPath g;
+        // one closed outline, right half then left half
+        g.moveTo(0, -1.3 * laenge);
+        g.cubicTo(0.6 * breite, -1.3 * laenge, 1.0 * breite, -0.95 * laenge, 1.0 * breite, -0.3);
+        g.cubicTo(1.0 * breite, 0.45, 0.88 * breite, 0.95 * laenge, kinn * breite, 1.18 * laenge);
+        g.cubicTo(0.35 * breite, 1.33 * laenge, 0.18, 1.38 * laenge, 0, 1.38 * laenge);
+        g.cubicTo(-0.18, 1.38 * laenge, -0.35 * breite, 1.33 * laenge, -kinn * breite, 1.18 * laenge);
+        g.cubicTo(-0.88 * breite, 0.95 * laenge, -1.0 * breite, 0.45, -1.0 * breite, -0.3);
+        g.cubicTo(-1.0 * breite, -0.95 * laenge, -0.6 * breite, -1.3 * laenge, 0, -1.3 * laenge);
+        g.closeSubpath();
+        return g;
+    }
+
+    void hals(double breite = 0.5)
+    {
+        QPainterPath h;
+        h.addRect(QRectF(-breite, 0.9, 2 * breite, 1.4));
+        flaeche(h, haut.darker(115), 0.04);
+    }
+
+    // Shoulders and upper body in one colour, down past the picture's bottom.
+    QPainterPath rumpf(double schulter = 2.9, double halsbreite = 0.55, double hoehe = 2.05)
+    {
+        QPainterPath r;
+        r.moveTo(-halsbreite, hoehe - 0.3);
+        r.cubicTo(-halsbreite - 0.6, hoehe - 0.1, -schulter + 0.5, hoehe, -schulter, hoehe + 0.8);
+        r.lineTo(-schulter - 0.4, 9);
+        r.lineTo(schulter + 0.4, 9);
+        r.lineTo(schulter, hoehe + 0.8);
+        r.cubicTo(schulter - 0.5, hoehe, halsbreite + 0.6, hoehe - 0.1, halsbreite, hoehe - 0.3);
+        r.closeSubpath();
+        return r;
+    }
+
+    // Upper body in one colour, down past the picture's bottom, with the neck
+    // over it so that collars, cravats and beards drawn later lie on top.
+    void koerper(const QColor &farbe, double schulter = 2.9, double halsbreite = 0.45)
+    {
+        const QPainterPath r = rumpf(schulter);
+        QLinearGradient g(-schulter, 0, schulter, 0);
+        g.setColorAt(0, farbe.lighter(125));
+        g.setColorAt(0.5, farbe);
+        g.setColorAt(1, farbe.darker(150));
+        flaeche(r, g, 0.05);
+        hals(halsbreite);
+    }
+
+    void gesicht(double breite = 1.0, double laenge = 1.0, double kinn = 0.55)
+    {
+        flaeche(gesichtsform(breite, laenge, kinn), licht(QPointF(0, 0), 1.3, haut), 0.05);
+    }
+
+    void ohren(double x = 1.0, double groesse = 1.0)
+    {
+        for (int s : {-1, 1}) {
+            QPainterPath o;
+            o.addEllipse(QPointF(s * (x + 0.08 * groesse), 0.1), 0.17 * groesse, 0.3 * groesse);
+            flaeche(o, haut.darker(108), 0.04);
+            p.setPen(stift(haut.darker(150), 0.03));
+            p.drawArc(QRectF(s * (x + 0.08 * groesse) - 0.08, -0.05, 0.16, 0.3), s > 0 ? 270 * 16 : 90 * 16, 180 * 16);
+        }
+    }
+
+    struct Augen
+    {
+        double abstand = 0.38, breite = 0.18, hoehe = 0.1, y = 0.0;
+        QColor iris = QColor(90, 70, 50);
+        double irisGroesse = 0.55; // relative to eye height
+        double lid = 0.0;          // 0 open .. 1 closed: upper lid drop
+        bool wimpern = false;
+        double blickX = 0;
+    };
+
+    void augen(const Augen &a)
+    {
+        for (int s : {-1, 1}) {
+            const QPointF m(s * a.abstand, a.y);
+            QPainterPath auge;
+            auge.moveTo(m.x() - a.breite, m.y());
+            auge.quadTo(m.x(), m.y() - a.hoehe * 2, m.x() + a.breite, m.y());
+            auge.quadTo(m.x(), m.y() + a.hoehe * 1.6, m.x() - a.breite, m.y());
+            flaeche(auge, QColor(250, 250, 245), 0.025);
+            p.save();
+            p.setClipPath(auge);
+            const double ir = a.hoehe * a.irisGroesse * 1.5;
+            p.setPen(Qt::NoPen);
+            p.setBrush(a.iris);
+            p.drawEllipse(m + QPointF(a.blickX, 0), ir, ir);
+            p.setBrush(QColor(10, 10, 10));
+            p.drawEllipse(m + QPointF(a.blickX, 0), ir * 0.45, ir * 0.45);
+            p.setBrush(QColor(255, 255, 255, 220));
+            p.drawEllipse(m + QPointF(a.blickX - ir * 0.35, -ir * 0.35), ir * 0.22, ir * 0.22);
+            if (a.lid > 0) {
+                p.setBrush(haut.darker(112));
+                p.drawRect(QRectF(m.x() - a.breite, m.y() - a.hoehe * 2, a.breite * 2, a.hoehe * 2 * a.lid + a.hoehe * 0.9 * a.lid));
+            }
+            p.restore();
+            p.setPen(stift(tinte, a.wimpern ? 0.05 : 0.035));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath oberlid;
+            const double lidY = m.y() - a.hoehe * 2 + (a.hoehe * 2.9) * a.lid * 0.5;
+            oberlid.moveTo(m.x() - a.breite * 1.05, m.y());
+            oberlid.quadTo(m.x(), lidY, m.x() + a.breite * 1.05, m.y());
+            p.drawPath(oberlid);
+            if (a.wimpern)
+                for (int k = 0; k < 4; ++k) {
+                    const double t = 0.35 + 0.2 * k;
+                    const QPointF w = oberlid.pointAtPercent(s > 0 ? t : 1 - t);
+                    p.drawLine(w, w + QPointF(s * 0.05, -0.07));
+                }
+        }
+    }
+
+    void brauen(double y, double dicke, const QColor &farbe, double neigung = 0, double abstand = 0.38, double breite = 0.24,
+                bool verbunden = false)
+    {
+        p.setPen(stift(farbe, dicke));
+        p.setBrush(Qt::NoBrush);
+        if (verbunden) {
+            QPainterPath b;
+            b.moveTo(-abstand - breite, y + 0.03);
+            b.cubicTo(-abstand, y - 0.08, -0.12, y - 0.02, 0, y + 0.03);
+            b.cubicTo(0.12, y - 0.02, abstand, y - 0.08, abstand + breite, y + 0.03);
+            p.drawPath(b);
+            return;
+        }
+        for (int s : {-1, 1}) {
+            QPainterPath b;
+            b.moveTo(s * (abstand - breite), y + neigung);
+            b.quadTo(s * abstand, y - 0.07, s * (abstand + breite), y + 0.03);
+            p.drawPath(b);
+        }
+    }
+
+    void nase(double laenge = 0.45, double breite = 0.14)
+    {
+        p.setPen(stift(haut.darker(170), 0.04));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath n;
+        n.moveTo(0.06, 0.05);
+        n.quadTo(0.1, laenge * 0.7, breite * 0.6, laenge);
+        p.drawPath(n);
+        QPainterPath unten;
+        unten.moveTo(-breite, laenge - 0.02);
+        unten.quadTo(-breite * 0.5, laenge + 0.08, 0, laenge + 0.04);
+        unten.quadTo(breite * 0.5, laenge + 0.08, breite, laenge - 0.02);
+        p.drawPath(unten);
+    }
+
+    void mund(double y = 0.8, double breite = 0.28, const QColor &lippen = QColor(190, 90, 80), double laecheln = 0.05,
+              double dicke = 0.07)
+    {
+        QPainterPath m;
+        m.moveTo(-breite, y - laecheln);
+        m.quadTo(-breite * 0.4, y - dicke, 0, y - dicke * 0.6);
+        m.quadTo(breite * 0.4, y - dicke, breite, y - laecheln);
+        m.quadTo(0, y + dicke * 1.6 + laecheln, -breite, y - laecheln);
+        flaeche(m, lippen, 0.025, lippen.darker(160));
+        p.setPen(stift(lippen.darker(200), 0.03));
+        QPainterPath spalt;
+        spalt.moveTo(-breite, y - laecheln);
+        spalt.quadTo(0, y + laecheln * 0.8, breite, y - laecheln);
+        p.drawPath(spalt);
+    }
+
+    // Loose strands of hair: bezier curves from points of `ansatz` outwards.
+    void straehnen(const std::function<QPointF(double)> &ansatz, int anzahl, double laenge, double wirr, const QColor &farbe,
+                   double dicke, const QPointF &richtungsmitte = QPointF(0, 0.2))
+    {
+        for (int i = 0; i < anzahl; ++i) {
+            const QPointF a = ansatz(z.eins());
+            QPointF r = a - richtungsmitte;
+            r /= std::hypot(r.x(), r.y());
+            const double l = laenge * z.zwischen(0.6, 1.2);
+            const QPointF quer(-r.y(), r.x());
+            const QPointF e = a + r * l + quer * z.zwischen(-wirr, wirr);
+            const QPointF k1 = a + r * l * 0.4 + quer * z.zwischen(-wirr, wirr);
+            QPainterPath s;
+            s.moveTo(a);
+            s.quadTo(k1, e);
+            QColor c = farbe;
+            const int t = z.ganz(40) - 20;
+            c = QColor(std::clamp(c.red() + t, 0, 255), std::clamp(c.green() + t, 0, 255), std::clamp(c.blue() + t, 0, 255));
+            p.setPen(stift(c, dicke * z.zwischen(0.6, 1.3)));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(s);
+        }
+    }
+
+    void runderBrille(double abstand = 0.38, double r = 0.2, const QColor &farbe = QColor(60, 50, 40), double y = 0.0)
+    {
+        p.setBrush(QColor(255, 255, 255, 35));
+        p.setPen(stift(farbe, 0.045));
+        for (int s : {-1, 1})
+            p.drawEllipse(QPointF(s * abstand, y), r, r);
+        p.drawLine(QPointF(-abstand + r, y - 0.02), QPointF(abstand - r, y - 0.02));
+        p.drawLine(QPointF(-abstand - r, y - 0.04), QPointF(-1.0, y - 0.1));
+        p.drawLine(QPointF(abstand + r, y - 0.04), QPointF(1.0, y - 0.1));
+    }
+
+    void zigarre(QPointF von, QPointF bis, double dicke = 0.11)
+    {
+        p.setPen(stift(QColor(60, 35, 15), dicke + 0.04));
+        p.drawLine(von, bis);
+        p.setPen(stift(QColor(140, 85, 40), dicke));
+        p.drawLine(von, bis);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 120, 30));
+        p.drawEllipse(bis, dicke * 0.6, dicke * 0.6);
+        // smoke
+        p.setPen(stift(QColor(220, 220, 220, 120), 0.05));
+        QPainterPath rauch;
+        rauch.moveTo(bis);
+        rauch.cubicTo(bis + QPointF(0.2, -0.3), bis + QPointF(-0.1, -0.5), bis + QPointF(0.15, -0.9));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(rauch);
+    }
+
+    void hemdkragen(const QColor &farbe = Qt::white, double hoehe = 0.5)
+    {
+        QPainterPath k;
+        k.moveTo(-0.55, 1.6);
+        k.lineTo(-0.75, 1.6 + hoehe + 0.3);
+        k.lineTo(0, 2.05 + hoehe);
+        k.lineTo(0.75, 1.6 + hoehe + 0.3);
+        k.lineTo(0.55, 1.6);
+        k.closeSubpath();
+        flaeche(k, farbe, 0.04);
+    }
+
+    // Lapels of an open jacket over a shirt front.
+    void revers(const QColor &jacke, const QColor &hemd = Qt::white, double tiefe = 3.6)
+    {
+        QPainterPath front;
+        front.moveTo(-0.55, 1.7);
+        front.lineTo(0.55, 1.7);
+        front.lineTo(0.2, tiefe);
+        front.lineTo(-0.2, tiefe);
+        front.closeSubpath();
+        flaeche(front, hemd, 0.04);
+        for (int s : {-1, 1}) {
+            QPainterPath r;
+            r.moveTo(s * 0.55, 1.75);
+            r.lineTo(s * 1.25, 2.3);
+            r.lineTo(s * 0.9, 2.55);
+            r.lineTo(s * 1.1, 2.75);
+            r.lineTo(s * 0.2, tiefe + 0.3);
+            r.closeSubpath();
+            flaeche(r, jacke.lighter(120), 0.04);
+        }
+    }
+
+    void krawatte(const QColor &farbe)
+    {
+        QPainterPath k;
+        k.moveTo(-0.13, 1.95);
+        k.lineTo(0.13, 1.95);
+        k.lineTo(0.22, 3.3);
+        k.lineTo(0, 3.55);
+        k.lineTo(-0.22, 3.3);
+        k.closeSubpath();
+        flaeche(k, farbe, 0.04);
+        p.setBrush(farbe.darker(120));
+        p.drawEllipse(QPointF(0, 1.95), 0.16, 0.12);
+    }
+
+    void fliege(const QColor &farbe, double y = 2.0, double groesse = 1.0, bool punkte = false)
+    {
+        QPainterPath f;
+        f.moveTo(0, y);
+        f.lineTo(-0.45 * groesse, y - 0.22 * groesse);
+        f.lineTo(-0.45 * groesse, y + 0.22 * groesse);
+        f.closeSubpath();
+        f.moveTo(0, y);
+        f.lineTo(0.45 * groesse, y - 0.22 * groesse);
+        f.lineTo(0.45 * groesse, y + 0.22 * groesse);
+        f.closeSubpath();
+        flaeche(f, farbe, 0.04);
+        if (punkte) {
+            p.save();
+            p.setClipPath(f);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            for (double x = -0.45; x <= 0.45; x += 0.15)
+                for (double yy = -0.2; yy <= 0.2; yy += 0.14)
+                    p.drawEllipse(QPointF(x * groesse + (int(std::round(yy / 0.14)) % 2) * 0.07, y + yy * groesse), 0.035, 0.035);
+            p.restore();
+        }
+        p.setBrush(farbe.darker(130));
+        p.setPen(stift(tinte, 0.03));
+        p.drawEllipse(QPointF(0, y), 0.1 * groesse, 0.12 * groesse);
+    }
+};
+
+// ---------------------------------------------------------------------------
+
+struct Person
+{
+    QColor oben, unten;  // backdrop
+    QColor haut;
+    double kopfY;        // face middle, fraction of the picture height
+    double kopfR;        // half face width, fraction of the picture width
+    std::function<void(Maler &)> zeichnen;
+    std::function<QImage(const QImage &)> verfremden;
+};
+
+void einstein(Maler &m)
+{
+    m.koerper(QColor(55, 50, 55), 2.9, 0.5);
+    m.revers(QColor(55, 50, 55), QColor(235, 235, 230));
+    m.krawatte(QColor(70, 60, 60));
+    // hair cloud behind the head
+    m.straehnen([](double t) { const double a = M_PI * (0.9 + 1.2 * t); return QPointF(std::cos(a) * 0.95, std::sin(a) * 1.1 - 0.3); },
+                140, 1.0, 0.5, QColor(235, 235, 235), 0.07);
+    m.ohren(1.0, 1.1);
+    m.gesicht(1.0, 1.0, 0.6);
+    // forehead lines
+    m.p.setPen(stift(m.haut.darker(150), 0.025));
+    for (int k = 0; k < 3; ++k)
+        m.p.drawArc(QRectF(-0.5, -0.75 + k * 0.12, 1.0, 0.3), 30 * 16, 120 * 16);
+    m.straehnen([](double t) { return QPointF(-0.9 + 1.8 * t, -1.15 - 0.15 * std::sin(t * M_PI)); }, 50, 0.7, 0.4,
+                QColor(245, 245, 245), 0.06, QPointF(0, 0.5));
+    Maler::Augen a;
+    a.lid = 0.35;
+    a.iris = QColor(70, 50, 35);
+    m.augen(a);
+    m.p.setPen(stift(m.haut.darker(160), 0.025));
+    for (int s : {-1, 1})
+        m.p.drawArc(QRectF(s * 0.38 - 0.2, 0.05, 0.4, 0.2), 200 * 16, 140 * 16);
+    m.brauen(-0.22, 0.09, QColor(200, 200, 200), 0.05);
+    m.nase(0.5, 0.16);
+    m.mund(0.9, 0.25, QColor(170, 100, 90), -0.01);
+    // bushy moustache
+    QPainterPath bart;
+    bart.moveTo(-0.45, 0.85);
+    bart.cubicTo(-0.4, 0.55, -0.15, 0.52, 0, 0.58);
+    bart.cubicTo(0.15, 0.52, 0.4, 0.55, 0.45, 0.85);
+    bart.cubicTo(0.2, 0.75, -0.2, 0.75, -0.45, 0.85);
+    m.flaeche(bart, QColor(225, 225, 220), 0.03, QColor(150, 150, 150));
+    m.straehnen([](double t) { return QPointF(-0.4 + 0.8 * t, 0.66); }, 25, 0.18, 0.05, QColor(200, 200, 200), 0.025, QPointF(0, 0.3));
+}
+
+void chaplin(Maler &m)
+{
+    m.koerper(QColor(25, 25, 28), 2.6, 0.45);
+    m.revers(QColor(25, 25, 28), Qt::white, 3.8);
+    m.hemdkragen(Qt::white, 0.3);
+    m.fliege(QColor(20, 20, 20), 2.05, 0.8);
+    // dark curly hair at the sides
+    for (int s : {-1, 1})
+        for (int k = 0; k < 7; ++k) {
+            m.p.setPen(stift(QColor(30, 25, 25), 0.03));
+            m.p.setBrush(QColor(35, 30, 30));
+            m.p.drawEllipse(QPointF(s * (0.9 + 0.1 * std::sin(k)), -0.7 + k * 0.14), 0.16, 0.13);
+        }
+    m.ohren(0.95, 0.9);
+    m.gesicht(0.95, 0.95, 0.55);
+    Maler::Augen a;
+    a.iris = QColor(40, 40, 40);
+    a.hoehe = 0.11;
+    m.augen(a);
+    // dark make-up around the eyes
+    m.p.setPen(stift(QColor(60, 50, 60, 140), 0.06));
+    for (int s : {-1, 1})
+        m.p.drawArc(QRectF(s * 0.38 - 0.22, -0.16, 0.44, 0.36), 20 * 16, 140 * 16);
+    m.brauen(-0.25, 0.09, QColor(25, 20, 20), 0.08);
+    m.nase(0.42, 0.13);
+    m.mund(0.85, 0.24, QColor(150, 70, 70), 0.0, 0.05);
+    // toothbrush moustache
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(15, 15, 15));
+    m.p.drawRoundedRect(QRectF(-0.16, 0.55, 0.32, 0.17), 0.04, 0.04);
+    // bowler hat
+    QPainterPath krempe;
+    krempe.addEllipse(QPointF(0, -0.85), 1.35, 0.22);
+    QPainterPath kuppel;
+    kuppel.moveTo(-0.95, -0.85);
+    kuppel.cubicTo(-1.0, -2.2, 1.0, -2.2, 0.95, -0.85);
+    kuppel.closeSubpath();
+    m.flaeche(kuppel, m.licht(QPointF(0, -1.5), 1.0, QColor(35, 35, 38), 200), 0.04, QColor(80, 80, 80));
+    m.flaeche(krempe, QColor(20, 20, 22), 0.04, QColor(80, 80, 80));
+    m.p.setPen(stift(QColor(70, 70, 70), 0.08));
+    m.p.drawLine(QPointF(-0.95, -1.0), QPointF(0.95, -1.0));
+}
+
+void monroe(Maler &m)
+{
+    // halter dress: bare shoulders, white straps to the neck
+    m.koerper(m.haut, 2.7, 0.42);
+    QPainterPath kleid;
+    kleid.moveTo(-2.5, 3.4);
+    kleid.quadTo(0, 2.9, 2.5, 3.4);
+    kleid.lineTo(2.9, 9);
+    kleid.lineTo(-2.9, 9);
+    kleid.closeSubpath();
+    kleid.moveTo(-1.7, 3.35);
+    kleid.lineTo(-0.5, 1.9);
+    kleid.lineTo(-0.25, 1.95);
+    kleid.lineTo(-0.3, 3.1);
+    kleid.closeSubpath();
+    kleid.moveTo(1.7, 3.35);
+    kleid.lineTo(0.5, 1.9);
+    kleid.lineTo(0.25, 1.95);
+    kleid.lineTo(0.3, 3.1);
+    kleid.closeSubpath();
+    m.flaeche(kleid, m.licht(QPointF(0, 3.5), 2.5, QColor(250, 250, 248), 115), 0.04);
+    // platinum curls: a halo of small rings
+    const QColor blond(250, 240, 200);
+    auto locke = [&](QPointF c, double r) {
+        m.p.setPen(stift(QColor(200, 180, 120), 0.03));
+        m.p.setBrush(m.licht(c, r, blond, 120));
+        m.p.drawEllipse(c, r, r);
+        m.p.setPen(stift(QColor(210, 190, 130), 0.025));
+        m.p.drawArc(QRectF(c.x() - r * 0.6, c.y() - r * 0.6, r * 1.2, r * 1.2), 30 * 16, 240 * 16);
+    };
+    for (int k = 0; k < 26; ++k) {
+        const double a = M_PI * (0.8 + 1.4 * k / 25.0);
+        locke(QPointF(std::cos(a) * 1.05, std::sin(a) * 1.05 - 0.35), 0.27 + 0.05 * std::sin(k * 1.7));
+    }
+    m.gesicht(0.92, 0.95, 0.52);
+    for (int k = 0; k < 7; ++k)
+        locke(QPointF(-0.75 + k * 0.22, -1.05 + 0.06 * std::sin(k * 2.0)), 0.2);
+    Maler::Augen a;
+    a.lid = 0.45;
+    a.wimpern = true;
+    a.iris = QColor(70, 110, 160);
+    a.breite = 0.2;
+    m.augen(a);
+    m.brauen(-0.25, 0.05, QColor(140, 110, 70), 0.1, 0.38, 0.22);
+    m.nase(0.38, 0.11);
+    // cheeks and red lips
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(255, 130, 130, 60));
+    m.p.drawEllipse(QPointF(-0.55, 0.45), 0.22, 0.14);
+    m.p.drawEllipse(QPointF(0.55, 0.45), 0.22, 0.14);
+    m.mund(0.75, 0.3, QColor(220, 20, 40), 0.08, 0.1);
+    m.p.setPen(stift(QColor(255, 255, 255, 150), 0.04));
+    m.p.drawLine(QPointF(-0.05, 0.72), QPointF(0.12, 0.72));
+    // beauty mark on her left cheek
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(40, 25, 20));
+    m.p.drawEllipse(QPointF(0.42, 0.55), 0.045, 0.045);
+}
+
+void elvis(Maler &m)
+{
+    m.koerper(QColor(248, 248, 245), 2.9, 0.45);
+    // jumpsuit: deep V, gold trim, stand-up collar
+    QPainterPath v;
+    v.moveTo(-0.5, 1.9);
+    v.lineTo(0, 3.4);
+    v.lineTo(0.5, 1.9);
+    v.closeSubpath();
+    m.flaeche(v, m.haut.darker(110), 0.03);
+    QPainterPath kragen;
+    for (int s : {-1, 1}) {
+        QPainterPath k;
+        k.moveTo(s * 0.5, 1.9);
+        k.lineTo(s * 1.5, 0.7);
+        k.lineTo(s * 1.7, 1.0);
+        k.lineTo(s * 1.1, 2.4);
+        k.closeSubpath();
+        kragen.addPath(k);
+    }
+    m.flaeche(kragen, m.licht(QPointF(0, 1.3), 1.6, QColor(252, 252, 250), 125), 0.04);
+    m.p.setPen(stift(QColor(220, 170, 40), 0.08));
+    m.p.drawLine(QPointF(-0.5, 1.95), QPointF(0, 3.4));
+    m.p.drawLine(QPointF(0.5, 1.95), QPointF(0, 3.4));
+    for (int s : {-1, 1})
+        for (int k = 0; k < 3; ++k) {
+            m.p.setBrush(QColor(240, 190, 50));
+            m.p.drawEllipse(QPointF(s * (1.7 + k * 0.15), 2.9 + k * 0.4), 0.08, 0.08);
+        }
+    m.ohren(0.95, 1.0);
+    m.gesicht(0.95, 1.0, 0.55);
+    // long sideburns
+    for (int s : {-1, 1}) {
+        QPainterPath k;
+        k.moveTo(s * 0.97, -0.6);
+        k.lineTo(s * 0.98, 0.55);
+        k.lineTo(s * 0.82, 0.6);
+        k.lineTo(s * 0.8, -0.5);
+        k.closeSubpath();
+        m.flaeche(k, QColor(20, 20, 25), 0.02);
+    }
+    // pompadour
+    QPainterPath haar;
+    haar.moveTo(-1.0, -0.4);
+    haar.cubicTo(-1.2, -1.4, -0.6, -2.1, 0.2, -2.05);
+    haar.cubicTo(0.9, -2.0, 1.3, -1.6, 1.05, -0.5);
+    haar.cubicTo(0.9, -0.9, 0.6, -1.0, 0.2, -0.95);
+    haar.cubicTo(-0.3, -1.0, -0.8, -0.9, -1.0, -0.4);
+    m.flaeche(haar, m.licht(QPointF(0, -1.6), 1.2, QColor(25, 25, 35), 180), 0.04, QColor(0, 0, 0));
+    m.p.setPen(stift(QColor(90, 90, 120), 0.04));
+    for (int k = 0; k < 4; ++k) {
+        QPainterPath g;
+        g.moveTo(-0.8 + k * 0.15, -0.8);
+        g.cubicTo(-0.8 + k * 0.1, -1.6, 0.2, -1.95, 0.8 - k * 0.05, -1.6 + k * 0.1);
+        m.p.drawPath(g);
+    }
+    Maler::Augen a;
+    a.lid = 0.4;
+    a.iris = QColor(60, 90, 140);
+    m.augen(a);
+    m.brauen(-0.24, 0.08, QColor(20, 20, 25), 0.04);
+    m.nase(0.45, 0.14);
+    // the famous curled lip
+    m.mund(0.82, 0.27, QColor(180, 90, 85), 0.0);
+    m.p.setPen(stift(m.haut.darker(160), 0.04));
+    m.p.drawArc(QRectF(0.1, 0.62, 0.3, 0.2), 0, 120 * 16);
+}
+
+void gandhi(Maler &m)
+{
+    m.koerper(QColor(245, 242, 230), 2.5, 0.4);
+    m.ohren(0.93, 1.35);
+    // bald head: face path with a high dome
+    m.gesicht(0.93, 1.08, 0.5);
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(255, 255, 255, 60));
+    m.p.drawEllipse(QPointF(-0.3, -1.05), 0.35, 0.15);
+    // thin white hair at the back sides
+    m.straehnen([](double t) { return QPointF(t < 0.5 ? -0.92 : 0.92, -0.3 + 0.25 * std::fmod(t * 2, 1.0)); }, 20, 0.12, 0.05,
+                QColor(230, 230, 230), 0.03);
+    Maler::Augen a;
+    a.hoehe = 0.08;
+    a.iris = QColor(50, 35, 25);
+    m.augen(a);
+    m.brauen(-0.24, 0.04, QColor(200, 200, 200), 0.03);
+    m.nase(0.5, 0.17);
+    m.mund(0.9, 0.3, QColor(150, 90, 80), 0.1, 0.05);
+    // small white moustache
+    m.p.setPen(stift(QColor(160, 160, 160), 0.02));
+    m.p.setBrush(QColor(240, 240, 240));
+    QPainterPath bart;
+    bart.moveTo(-0.3, 0.78);
+    bart.quadTo(0, 0.55, 0.3, 0.78);
+    bart.quadTo(0, 0.7, -0.3, 0.78);
+    m.p.drawPath(bart);
+    m.runderBrille(0.36, 0.17, QColor(120, 100, 60));
+    // shawl over the left shoulder
+    QPainterPath tuch;
+    tuch.moveTo(-2.6, 2.6);
+    tuch.cubicTo(-1.5, 1.9, -0.5, 2.0, 0.2, 2.5);
+    tuch.cubicTo(1.0, 3.2, 1.6, 4.5, 2.0, 9);
+    tuch.lineTo(-2.9, 9);
+    tuch.closeSubpath();
+    m.flaeche(tuch, m.licht(QPointF(-0.5, 3.5), 3, QColor(250, 250, 245), 120), 0.04);
+    m.p.setPen(stift(QColor(200, 195, 180), 0.04));
+    for (int k = 0; k < 4; ++k) {
+        QPainterPath f;
+        f.moveTo(-2.2 + k * 0.5, 2.6 + k * 0.1);
+        f.cubicTo(-1.0 + k * 0.3, 3.0, 0.5 + k * 0.1, 3.8, 0.9 + k * 0.2, 9);
+        m.p.drawPath(f);
+    }
+}
+
+void marx(Maler &m)
+{
+    m.koerper(QColor(30, 30, 35), 3.0);
+    m.revers(QColor(30, 30, 35), QColor(220, 220, 215));
+    // swept-back mane
+    QPainterPath maehne;
+    maehne.addEllipse(QPointF(0, -0.3), 1.45, 1.35);
+    m.flaeche(maehne, m.licht(QPointF(0, -0.5), 1.4, QColor(205, 205, 200), 160), 0.04, QColor(120, 120, 120));
+    m.straehnen([](double t) { const double a = M_PI * (0.85 + 1.3 * t); return QPointF(std::cos(a) * 1.2, std::sin(a) * 1.2 - 0.3); },
+                90, 0.35, 0.2, QColor(190, 190, 185), 0.05);
+    m.gesicht(0.92, 1.0, 0.6);
+    m.p.setPen(stift(QColor(150, 150, 145), 0.05));
+    for (int k = 0; k < 6; ++k)
+        m.p.drawLine(QPointF(-0.5 + k * 0.2, -1.2), QPointF(-0.7 + k * 0.25, -1.45));
+    Maler::Augen a;
+    a.iris = QColor(60, 40, 30);
+    a.lid = 0.2;
+    m.augen(a);
+    m.brauen(-0.24, 0.09, QColor(90, 85, 80), 0.0);
+    m.nase(0.45, 0.17);
+    // the huge beard covers mouth, chin and chest
+    QPainterPath bart;
+    bart.moveTo(-1.0, -0.05);
+    bart.cubicTo(-1.35, 1.2, -1.2, 2.7, 0, 3.1);
+    bart.cubicTo(1.2, 2.7, 1.35, 1.2, 1.0, -0.05);
+    bart.cubicTo(0.85, 0.4, 0.6, 0.55, 0.3, 0.55);
+    bart.cubicTo(0.1, 0.5, -0.1, 0.5, -0.3, 0.55);
+    bart.cubicTo(-0.6, 0.55, -0.85, 0.4, -1.0, -0.05);
+    m.flaeche(bart, m.licht(QPointF(0, 1.4), 1.6, QColor(215, 215, 210), 150), 0.04, QColor(120, 120, 115));
+    m.straehnen([](double t) { return QPointF(-0.9 + 1.8 * t, 0.6 + 0.5 * std::sin(t * 7)); }, 120, 0.6, 0.2,
+                QColor(170, 170, 165), 0.04, QPointF(0, 0));
+    m.p.setPen(stift(QColor(120, 110, 100), 0.05));
+    m.p.drawLine(QPointF(-0.18, 0.75), QPointF(0.18, 0.75));
+}
+
+void beethoven(Maler &m)
+{
+    m.koerper(QColor(35, 45, 40), 2.8, 0.5);
+    // white cravat
+    QPainterPath tuch;
+    tuch.moveTo(-0.7, 1.5);
+    tuch.cubicTo(-0.9, 2.3, -0.4, 2.8, 0, 3.0);
+    tuch.cubicTo(0.4, 2.8, 0.9, 2.3, 0.7, 1.5);
+    tuch.closeSubpath();
+    m.flaeche(tuch, m.licht(QPointF(0, 2.2), 1.0, QColor(250, 250, 245), 120), 0.04);
+    m.p.setPen(stift(QColor(200, 200, 195), 0.03));
+    for (int k = 0; k < 3; ++k)
+        m.p.drawArc(QRectF(-0.5 + k * 0.15, 1.8 + k * 0.15, 1.0 - k * 0.3, 0.5), 200 * 16, 140 * 16);
+    // collar of the coat standing up
+    for (int s : {-1, 1}) {
+        QPainterPath k;
+        k.moveTo(s * 0.7, 1.3);
+        k.lineTo(s * 1.4, 1.0);
+        k.lineTo(s * 1.6, 2.6);
+        k.lineTo(s * 0.8, 2.9);
+        k.closeSubpath();
+        m.flaeche(k, QColor(45, 55, 50), 0.04);
+    }
+    // wild dark-grey hair
+    m.straehnen([](double t) { const double a = M_PI * (0.75 + 1.5 * t); return QPointF(std::cos(a) * 0.95, std::sin(a) * 1.1 - 0.35); },
+                160, 0.85, 0.55, QColor(75, 72, 70), 0.08);
+    m.ohren(0.98, 1.0);
+    m.gesicht(1.0, 1.0, 0.62);
+    m.straehnen([](double t) { return QPointF(-0.9 + 1.8 * t, -1.1 - 0.1 * std::sin(t * M_PI)); }, 50, 0.55, 0.4, QColor(60, 58, 56),
+                0.07, QPointF(0, -2.5));
+    Maler::Augen a;
+    a.iris = QColor(50, 40, 30);
+    a.lid = 0.3;
+    m.augen(a);
+    // stern frown: brows pulled down to the middle, creases between them
+    m.p.setPen(stift(QColor(40, 35, 30), 0.09));
+    for (int s : {-1, 1})
+        m.p.drawLine(QPointF(s * 0.12, -0.12), QPointF(s * 0.62, -0.3));
+    m.p.setPen(stift(m.haut.darker(160), 0.03));
+    m.p.drawLine(QPointF(-0.05, -0.25), QPointF(-0.07, -0.05));
+    m.p.drawLine(QPointF(0.05, -0.25), QPointF(0.07, -0.05));
+    m.nase(0.48, 0.17);
+    m.mund(0.88, 0.3, QColor(160, 90, 80), -0.08, 0.05);
+    m.p.setPen(stift(m.haut.darker(150), 0.03));
+    m.p.drawArc(QRectF(-0.55, 0.55, 0.3, 0.4), 180 * 16, 60 * 16);
+    m.p.drawArc(QRectF(0.25, 0.55, 0.3, 0.4), 300 * 16, 60 * 16);
+}
+
+void napoleon(Maler &m)
+{
+    m.koerper(QColor(20, 35, 95), 2.9, 0.45);
+    // high collar, red with gold
+    QPainterPath kragen;
+    kragen.addRoundedRect(QRectF(-0.75, 1.3, 1.5, 0.8), 0.1, 0.1);
+    m.flaeche(kragen, QColor(180, 20, 30), 0.04);
+    m.p.setPen(stift(QColor(230, 190, 60), 0.06));
+    m.p.drawLine(QPointF(-0.7, 1.4), QPointF(0.7, 1.4));
+    m.hemdkragen(Qt::white, 0.2);
+    // lapels white, buttons gold
+    for (int s : {-1, 1}) {
+        QPainterPath r;
+        r.moveTo(s * 0.5, 2.1);
+        r.lineTo(s * 1.2, 2.3);
+        r.lineTo(s * 0.9, 9);
+        r.lineTo(s * 0.3, 9);
+        r.closeSubpath();
+        m.flaeche(r, QColor(240, 240, 235), 0.04);
+        for (int k = 0; k < 4; ++k) {
+            m.p.setBrush(QColor(230, 190, 60));
+            m.p.drawEllipse(QPointF(s * 0.75, 2.7 + k * 0.5), 0.08, 0.08);
+        }
+        // epaulettes with fringes
+        QPainterPath e;
+        e.addEllipse(QPointF(s * 2.2, 2.25), 0.75, 0.3);
+        m.flaeche(e, m.licht(QPointF(s * 2.2, 2.2), 0.8, QColor(235, 190, 50), 150), 0.04, QColor(130, 90, 0));
+        m.p.setPen(stift(QColor(220, 170, 40), 0.07));
+        for (int k = 0; k < 9; ++k) {
+            const double x = s * (1.55 + k * 0.16);
+            m.p.drawLine(QPointF(x, 2.45), QPointF(x, 2.85));
+        }
+    }
+    m.ohren(0.95, 1.0);
+    m.gesicht(0.95, 1.0, 0.52);
+    // dark hair under the hat and the lock on the forehead
+    QPainterPath haar;
+    haar.moveTo(-0.95, -0.3);
+    haar.cubicTo(-1.0, -1.0, -0.4, -1.25, 0, -1.25);
+    haar.cubicTo(0.4, -1.25, 1.0, -1.0, 0.95, -0.3);
+    haar.cubicTo(0.8, -0.8, 0.4, -0.85, 0.1, -0.85);
+    haar.cubicTo(-0.4, -0.85, -0.8, -0.8, -0.95, -0.3);
+    m.flaeche(haar, QColor(45, 30, 20), 0.03);
+    QPainterPath locke;
+    locke.moveTo(-0.1, -0.95);
+    locke.cubicTo(-0.35, -0.6, -0.05, -0.45, 0.05, -0.55);
+    locke.cubicTo(-0.1, -0.6, -0.15, -0.75, 0.05, -0.95);
+    m.flaeche(locke, QColor(45, 30, 20), 0.02);
+    Maler::Augen a;
+    a.iris = QColor(80, 90, 100);
+    m.augen(a);
+    m.brauen(-0.22, 0.06, QColor(50, 35, 25), 0.03);
+    m.nase(0.47, 0.14);
+    m.mund(0.82, 0.22, QColor(170, 95, 90), -0.02, 0.05);
+    // bicorne worn sideways: a wide crescent
+    QPainterPath hut;
+    hut.moveTo(-2.1, -0.75);
+    hut.cubicTo(-1.6, -1.0, -1.0, -2.6, 0, -2.5);
+    hut.cubicTo(1.0, -2.6, 1.6, -1.0, 2.1, -0.75);
+    hut.cubicTo(1.2, -1.05, -1.2, -1.05, -2.1, -0.75);
+    m.flaeche(hut, m.licht(QPointF(0, -1.8), 1.5, QColor(30, 30, 32), 200), 0.04, QColor(100, 100, 100));
+    m.p.setPen(stift(QColor(200, 160, 50), 0.06));
+    m.p.setBrush(Qt::NoBrush);
+    QPainterPath borte;
+    borte.moveTo(-1.95, -0.82);
+    borte.cubicTo(-1.2, -1.1, 1.2, -1.1, 1.95, -0.82);
+    m.p.drawPath(borte);
+    // cockade
+    m.p.setPen(stift(tinte, 0.02));
+    m.p.setBrush(QColor(0, 40, 160));
+    m.p.drawEllipse(QPointF(0.8, -1.35), 0.22, 0.22);
+    m.p.setBrush(Qt::white);
+    m.p.drawEllipse(QPointF(0.8, -1.35), 0.14, 0.14);
+    m.p.setBrush(QColor(200, 20, 30));
+    m.p.drawEllipse(QPointF(0.8, -1.35), 0.07, 0.07);
+}
+
+void dali(Maler &m)
+{
+    m.koerper(QColor(30, 30, 40), 2.7, 0.42);
+    m.revers(QColor(30, 30, 40), QColor(240, 240, 235));
+    m.krawatte(QColor(150, 20, 40));
+    m.ohren(0.93, 1.0);
+    m.gesicht(0.93, 1.05, 0.5);
+    // slicked black hair
+    QPainterPath haar;
+    haar.moveTo(-0.95, -0.2);
+    haar.cubicTo(-1.05, -1.2, -0.5, -1.4, 0, -1.4);
+    haar.cubicTo(0.5, -1.4, 1.05, -1.2, 0.95, -0.2);
+    haar.cubicTo(0.9, -0.7, 0.6, -0.95, 0.0, -0.95);
+    haar.cubicTo(-0.6, -0.95, -0.9, -0.7, -0.95, -0.2);
+    m.flaeche(haar, m.licht(QPointF(0, -1.1), 1.0, QColor(20, 20, 25), 150), 0.03);
+    m.p.setPen(stift(QColor(120, 120, 140), 0.03));
+    for (int k = 0; k < 5; ++k)
+        m.p.drawArc(QRectF(-0.8 + k * 0.05, -1.35 + k * 0.04, 1.6 - k * 0.1, 1.0), 40 * 16, 100 * 16);
+    // wide staring eyes: white all around the small iris
+    Maler::Augen a;
+    a.breite = 0.22;
+    a.hoehe = 0.16;
+    a.irisGroesse = 0.35;
+    a.iris = QColor(50, 40, 30);
+    m.augen(a);
+    m.brauen(-0.38, 0.06, QColor(20, 20, 20), 0.06, 0.38, 0.25);
+    m.nase(0.5, 0.14);
+    m.mund(0.88, 0.2, QColor(160, 80, 80), 0.0, 0.05);
+    // the moustache, thin and waxed straight up
+    for (int s : {-1, 1}) {
+        QPainterPath b;
+        b.moveTo(0, 0.6);
+        b.cubicTo(s * 0.15, 0.55, s * 0.3, 0.62, s * 0.34, 0.42);
+        b.cubicTo(s * 0.37, 0.25, s * 0.33, 0.05, s * 0.36, -0.12);
+        m.p.setPen(stift(QColor(10, 10, 10), 0.08));
+        m.p.setBrush(Qt::NoBrush);
+        m.p.drawPath(b);
+        m.p.setPen(stift(QColor(10, 10, 10), 0.04));
+        m.p.drawLine(QPointF(s * 0.36, -0.1), QPointF(s * 0.39, -0.3));
+    }
+}
+
+void lincoln(Maler &m)
+{
+    m.koerper(QColor(25, 25, 25), 2.7, 0.45);
+    m.revers(QColor(25, 25, 25), Qt::white, 3.6);
+    m.fliege(QColor(10, 10, 10), 1.95, 0.9);
+    m.ohren(0.9, 1.2);
+    m.gesicht(0.88, 1.12, 0.5);
+    // hollow cheeks
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(120, 70, 40, 60));
+    for (int s : {-1, 1})
+        m.p.drawEllipse(QPointF(s * 0.6, 0.55), 0.18, 0.35);
+    // dark hair at the sides
+    for (int s : {-1, 1}) {
+        QPainterPath h;
+        h.moveTo(s * 0.86, -0.9);
+        h.cubicTo(s * 1.1, -0.6, s * 1.05, -0.2, s * 0.9, 0.0);
+        h.lineTo(s * 0.82, -0.7);
+        h.closeSubpath();
+        m.flaeche(h, QColor(30, 25, 20), 0.02);
+    }
+    Maler::Augen a;
+    a.lid = 0.35;
+    a.iris = QColor(70, 60, 50);
+    m.augen(a);
+    m.brauen(-0.22, 0.08, QColor(30, 25, 20), 0.06);
+    m.nase(0.55, 0.16);
+    m.mund(0.92, 0.25, QColor(150, 85, 80), -0.02, 0.045);
+    // chin-strap beard along the jaw, no moustache
+    QPainterPath bart;
+    bart.moveTo(-0.88, 0.2);
+    bart.cubicTo(-0.9, 0.9, -0.6, 1.5, 0, 1.7);
+    bart.cubicTo(0.6, 1.5, 0.9, 0.9, 0.88, 0.2);
+    bart.cubicTo(0.75, 0.8, 0.5, 1.15, 0.2, 1.15);
+    bart.lineTo(-0.2, 1.15);
+    bart.cubicTo(-0.5, 1.15, -0.75, 0.8, -0.88, 0.2);
+    m.flaeche(bart, QColor(30, 25, 20), 0.02);
+    // stovepipe hat
+    QPainterPath rohr;
+    rohr.moveTo(-0.85, -0.95);
+    rohr.lineTo(-0.95, -3.2);
+    rohr.quadTo(0, -3.35, 0.95, -3.2);
+    rohr.lineTo(0.85, -0.95);
+    rohr.closeSubpath();
+    QLinearGradient g(-0.9, 0, 0.9, 0);
+    g.setColorAt(0, QColor(55, 55, 58));
+    g.setColorAt(0.3, QColor(30, 30, 32));
+    g.setColorAt(1, QColor(5, 5, 5));
+    m.flaeche(rohr, g, 0.04, QColor(90, 90, 90));
+    QPainterPath krempe;
+    krempe.addEllipse(QPointF(0, -0.95), 1.3, 0.2);
+    m.flaeche(krempe, QColor(15, 15, 15), 0.04, QColor(90, 90, 90));
+    m.p.setPen(stift(QColor(60, 60, 60), 0.15));
+    m.p.drawLine(QPointF(-0.87, -1.2), QPointF(0.87, -1.2));
+}
+
+void mozart(Maler &m)
+{
+    m.koerper(QColor(190, 30, 40), 2.8, 0.4);
+    for (int s : {-1, 1}) {
+        QPainterPath r;
+        r.moveTo(s * 0.5, 1.8);
+        r.lineTo(s * 1.4, 2.2);
+        r.lineTo(s * 0.8, 9);
+        r.closeSubpath();
+        m.flaeche(r, QColor(160, 20, 30), 0.04);
+        m.p.setPen(stift(QColor(230, 190, 60), 0.06));
+        m.p.drawLine(QPointF(s * 1.4, 2.2), QPointF(s * 0.8, 9));
+    }
+    // lace jabot: stacked ruffles
+    for (int k = 0; k < 5; ++k) {
+        QPainterPath r;
+        const double y = 1.7 + k * 0.35;
+        r.moveTo(-0.45 + k * 0.03, y);
+        for (int w = 0; w < 6; ++w) {
+            const double x0 = -0.45 + k * 0.03 + w * (0.9 - k * 0.06) / 6.0;
+            const double x1 = x0 + (0.9 - k * 0.06) / 6.0;
+            r.quadTo((x0 + x1) / 2, y + 0.35, x1, y);
+        }
+        r.closeSubpath();
+        m.flaeche(r, QColor(252, 252, 250), 0.03, QColor(170, 170, 170));
+    }
+    // powdered wig: rolled curls at the sides
+    QPainterPath peruecke;
+    peruecke.moveTo(-1.0, -0.1);
+    peruecke.cubicTo(-1.15, -1.35, -0.5, -1.5, 0, -1.5);
+    peruecke.cubicTo(0.5, -1.5, 1.15, -1.35, 1.0, -0.1);
+    peruecke.closeSubpath();
+    m.flaeche(peruecke, m.licht(QPointF(0, -0.9), 1.3, QColor(240, 240, 238), 130), 0.04, QColor(160, 160, 160));
+    m.gesicht(0.9, 0.95, 0.5);
+    QPainterPath stirn;
+    stirn.moveTo(-0.9, -0.5);
+    stirn.cubicTo(-0.9, -1.3, 0.9, -1.3, 0.9, -0.5);
+    stirn.cubicTo(0.6, -0.95, -0.6, -0.95, -0.9, -0.5);
+    m.flaeche(stirn, m.licht(QPointF(0, -1.1), 1.0, QColor(242, 242, 240), 125), 0.03, QColor(170, 170, 170));
+    for (int s : {-1, 1})
+        for (int k = 0; k < 2; ++k) {
+            const QPointF c(s * 1.08, -0.35 + k * 0.38);
+            QPainterPath rolle;
+            rolle.addEllipse(c, 0.28, 0.18);
+            m.flaeche(rolle, m.licht(c, 0.3, QColor(245, 245, 243), 135), 0.03, QColor(150, 150, 150));
+            m.p.setPen(stift(QColor(180, 180, 180), 0.025));
+            m.p.drawArc(QRectF(c.x() - 0.15, c.y() - 0.08, 0.3, 0.16), 0, 270 * 16);
+        }
+    Maler::Augen a;
+    a.iris = QColor(80, 110, 150);
+    a.lid = 0.15;
+    m.augen(a);
+    m.brauen(-0.23, 0.05, QColor(150, 120, 80), 0.02);
+    m.nase(0.45, 0.14);
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(255, 120, 120, 70));
+    m.p.drawEllipse(QPointF(-0.55, 0.45), 0.2, 0.13);
+    m.p.drawEllipse(QPointF(0.55, 0.45), 0.2, 0.13);
+    m.mund(0.82, 0.22, QColor(200, 100, 100), 0.05, 0.06);
+}
+
+void lennon(Maler &m)
+{
+    m.koerper(QColor(240, 240, 235), 2.7, 0.42);
+    m.revers(QColor(235, 235, 230), QColor(250, 250, 248));
+    // long brown hair parted in the middle, behind the face
+    QPainterPath hinten;
+    hinten.moveTo(-0.05, -1.35);
+    hinten.cubicTo(-1.2, -1.4, -1.35, -0.2, -1.3, 1.6);
+    hinten.lineTo(-0.7, 1.7);
+    hinten.lineTo(0.7, 1.7);
+    hinten.lineTo(1.3, 1.6);
+    hinten.cubicTo(1.35, -0.2, 1.2, -1.4, 0.05, -1.35);
+    hinten.closeSubpath();
+    m.flaeche(hinten, m.licht(QPointF(0, -0.4), 1.6, QColor(110, 70, 35), 160), 0.03);
+    m.gesicht(0.88, 1.0, 0.5);
+    for (int s : {-1, 1}) {
+        QPainterPath vorne;
+        vorne.moveTo(s * 0.03, -1.32);
+        vorne.cubicTo(s * 0.6, -1.2, s * 0.85, -0.9, s * 0.92, -0.3);
+        vorne.cubicTo(s * 1.0, 0.4, s * 1.0, 1.0, s * 1.1, 1.5);
+        vorne.lineTo(s * 1.3, 1.5);
+        vorne.cubicTo(s * 1.3, 0.0, s * 1.2, -1.35, s * 0.03, -1.32);
+        m.flaeche(vorne, m.licht(QPointF(s * 0.8, -0.3), 1.0, QColor(120, 78, 40), 150), 0.03);
+    }
+    m.straehnen([](double t) { const double s = t < 0.5 ? -1 : 1; return QPointF(s * (0.2 + std::fmod(t * 2, 1.0) * 0.8), -1.2 + std::fmod(t * 2, 1.0) * 0.6); },
+                40, 0.6, 0.15, QColor(90, 55, 25), 0.03, QPointF(0, -2.5));
+    Maler::Augen a;
+    a.iris = QColor(80, 60, 40);
+    a.lid = 0.3;
+    m.augen(a);
+    m.brauen(-0.24, 0.05, QColor(90, 55, 25), 0.03);
+    m.nase(0.52, 0.15);
+    // beard and moustache
+    QPainterPath bart;
+    bart.moveTo(-0.88, 0.2);
+    bart.cubicTo(-0.9, 1.0, -0.6, 1.6, 0, 1.65);
+    bart.cubicTo(0.6, 1.6, 0.9, 1.0, 0.88, 0.2);
+    bart.cubicTo(0.75, 0.7, 0.4, 0.6, 0.3, 0.7);
+    bart.quadTo(0, 0.55, -0.3, 0.7);
+    bart.cubicTo(-0.4, 0.6, -0.75, 0.7, -0.88, 0.2);
+    m.flaeche(bart, m.licht(QPointF(0, 1.0), 1.0, QColor(115, 75, 40), 150), 0.03);
+    m.mund(0.88, 0.2, QColor(170, 95, 85), 0.0, 0.05);
+    m.runderBrille(0.36, 0.19, QColor(200, 160, 60));
+}
+
+void che(Maler &m)
+{
+    m.koerper(QColor(85, 95, 50), 2.9, 0.45);
+    for (int s : {-1, 1}) {
+        QPainterPath k;
+        k.moveTo(s * 0.5, 1.6);
+        k.lineTo(s * 1.3, 1.9);
+        k.lineTo(s * 0.7, 2.9);
+        k.closeSubpath();
+        m.flaeche(k, QColor(100, 110, 60), 0.04);
+    }
+    // long wavy hair behind
+    QPainterPath hinten;
+    hinten.moveTo(0, -1.3);
+    hinten.cubicTo(-1.3, -1.3, -1.4, 0.2, -1.25, 1.4);
+    hinten.lineTo(1.25, 1.4);
+    hinten.cubicTo(1.4, 0.2, 1.3, -1.3, 0, -1.3);
+    m.flaeche(hinten, QColor(35, 25, 20), 0.03);
+    m.straehnen([](double t) { const double s = t < 0.5 ? -1 : 1; return QPointF(s * 1.0, -0.6 + std::fmod(t * 2, 1.0) * 1.4); },
+                50, 0.4, 0.25, QColor(40, 30, 25), 0.07);
+    m.gesicht(0.92, 1.0, 0.55);
+    Maler::Augen a;
+    a.iris = QColor(60, 40, 25);
+    a.lid = 0.25;
+    m.augen(a);
+    m.brauen(-0.24, 0.07, QColor(30, 20, 15), 0.0);
+    m.nase(0.48, 0.15);
+    m.mund(0.86, 0.24, QColor(150, 85, 75), -0.01, 0.05);
+    // sparse beard
+    m.straehnen([](double t) { const double a = M_PI * (0.15 + 0.7 * t); return QPointF(std::cos(a) * 0.8, 0.5 + std::sin(a) * 0.85); },
+                90, 0.15, 0.06, QColor(40, 30, 25), 0.035, QPointF(0, 0.4));
+    m.straehnen([](double t) { return QPointF(-0.3 + 0.6 * t, 0.66); }, 20, 0.1, 0.05, QColor(40, 30, 25), 0.03, QPointF(0, 0.4));
+    // beret, tilted, with the star
+    QPainterPath barett;
+    barett.moveTo(-1.1, -0.8);
+    barett.cubicTo(-1.4, -1.8, 0.2, -2.2, 1.3, -1.55);
+    barett.cubicTo(1.4, -1.3, 1.1, -0.95, 0.95, -0.85);
+    barett.cubicTo(0.3, -1.05, -0.5, -1.0, -1.1, -0.8);
+    m.flaeche(barett, m.licht(QPointF(0, -1.5), 1.2, QColor(25, 25, 28), 160), 0.04, QColor(90, 90, 90));
+    QPainterPath stern;
+    for (int k = 0; k < 10; ++k) {
+        const double r = (k % 2) ? 0.07 : 0.17;
+        const double w = -M_PI / 2 + k * M_PI / 5;
+        const QPointF q(-0.35 + r * std::cos(w), -1.25 + r * std::sin(w));
+        if (k == 0)
+            stern.moveTo(q);
+        else
+            stern.lineTo(q);
+    }
+    stern.closeSubpath();
+    m.flaeche(stern, QColor(220, 20, 20), 0.02, QColor(250, 220, 60));
+}
+
+void queen(Maler &m)
+{
+    m.koerper(QColor(30, 60, 150), 2.8, 0.4);
+    // ermine-white collar of the robe
+    QPainterPath kragen;
+    kragen.moveTo(-2.6, 2.7);
+    kragen.quadTo(0, 1.8, 2.6, 2.7);
+    kragen.lineTo(2.7, 3.3);
+    kragen.quadTo(0, 2.5, -2.7, 3.3);
+    kragen.closeSubpath();
+    m.flaeche(kragen, QColor(250, 250, 248), 0.04);
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(20, 20, 20));
+    for (int k = 0; k < 9; ++k)
+        m.p.drawEllipse(QPointF(-2.2 + k * 0.55, 2.75 - 0.25 * std::sin(k / 8.0 * M_PI)), 0.05, 0.09);
+    // pearls: three strands
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 13; ++k) {
+            const double t = k / 12.0;
+            const QPointF c(-0.55 + 1.1 * t, 1.55 + r * 0.18 + 0.3 * std::sin(t * M_PI));
+            m.p.setPen(stift(QColor(160, 160, 150), 0.015));
+            m.p.setBrush(m.licht(c, 0.08, QColor(250, 248, 240), 130));
+            m.p.drawEllipse(c, 0.075, 0.075);
+        }
+    // grey curls around the face
+    auto locke = [&](QPointF c, double r) {
+        m.p.setPen(stift(QColor(140, 140, 145), 0.025));
+        m.p.setBrush(m.licht(c, r, QColor(200, 200, 205), 125));
+        m.p.drawEllipse(c, r, r);
+    };
+    for (int k = 0; k < 16; ++k) {
+        const double a = M_PI * (0.85 + 1.3 * k / 15.0);
+        locke(QPointF(std::cos(a) * 1.0, std::sin(a) * 0.95 - 0.2), 0.25);
+    }
+    m.gesicht(0.9, 0.98, 0.55);
+    for (int k = 0; k < 6; ++k)
+        locke(QPointF(-0.62 + k * 0.25, -0.95), 0.17);
+    Maler::Augen a;
+    a.iris = QColor(70, 100, 150);
+    a.lid = 0.2;
+    m.augen(a);
+    m.brauen(-0.25, 0.04, QColor(130, 120, 110), 0.03);
+    m.nase(0.42, 0.13);
+    m.mund(0.78, 0.28, QColor(200, 80, 100), 0.1, 0.06);
+    // crown
+    QPainterPath krone;
+    krone.moveTo(-0.85, -1.05);
+    krone.lineTo(-0.95, -2.0);
+    krone.cubicTo(-0.6, -2.6, -0.2, -2.5, 0, -2.3);
+    krone.cubicTo(0.2, -2.5, 0.6, -2.6, 0.95, -2.0);
+    krone.lineTo(0.85, -1.05);
+    krone.closeSubpath();
+    m.flaeche(krone, m.licht(QPointF(0, -1.9), 0.9, QColor(150, 20, 50), 150), 0.04);
+    m.p.setPen(stift(QColor(230, 190, 60), 0.08));
+    m.p.setBrush(Qt::NoBrush);
+    for (double x : {-0.6, 0.0, 0.6})
+        m.p.drawLine(QPointF(x, -1.05), QPointF(x * 1.1, -2.3 - (x == 0.0 ? 0.1 : -0.2)));
+    QPainterPath reif;
+    reif.addRoundedRect(QRectF(-0.95, -1.3, 1.9, 0.32), 0.08, 0.08);
+    m.flaeche(reif, m.licht(QPointF(0, -1.15), 1.0, QColor(240, 200, 70), 150), 0.03, QColor(140, 100, 20));
+    const QColor steine[] = {QColor(220, 20, 40), QColor(20, 120, 220), QColor(30, 170, 80), QColor(220, 20, 40), QColor(20, 120, 220)};
+    for (int k = 0; k < 5; ++k) {
+        const QPointF c(-0.7 + k * 0.35, -1.14);
+        m.p.setPen(stift(QColor(120, 90, 20), 0.015));
+        m.p.setBrush(m.licht(c, 0.1, steine[k], 140));
+        m.p.drawEllipse(c, 0.09, 0.09);
+    }
+    m.p.setPen(stift(QColor(140, 100, 20), 0.02));
+    m.p.setBrush(QColor(240, 200, 70));
+    m.p.drawEllipse(QPointF(0, -2.45), 0.12, 0.12);
+    m.p.drawRect(QRectF(-0.04, -2.85, 0.08, 0.35));
+    m.p.drawRect(QRectF(-0.14, -2.73, 0.28, 0.08));
+}
+
+void bismarck(Maler &m)
+{
+    m.koerper(QColor(35, 40, 45), 2.6, 0.55);
+    QPainterPath kragen;
+    kragen.addRoundedRect(QRectF(-0.7, 1.35, 1.4, 1.0), 0.1, 0.1);
+    m.flaeche(kragen, QColor(35, 40, 45), 0.04);
+    m.p.setPen(stift(QColor(200, 170, 60), 0.05));
+    m.p.drawLine(QPointF(-0.65, 1.5), QPointF(0.65, 1.5));
+    for (int k = 0; k < 5; ++k) {
+        m.p.setBrush(QColor(220, 190, 80));
+        m.p.drawEllipse(QPointF(0, 2.4 + k * 0.5), 0.08, 0.08);
+    }
+    m.ohren(1.0, 1.05);
+    m.gesicht(1.0, 1.0, 0.62);
+    // heavy bags under the eyes
+    m.p.setPen(stift(m.haut.darker(150), 0.03));
+    for (int s : {-1, 1})
+        m.p.drawArc(QRectF(s * 0.38 - 0.2, 0.02, 0.4, 0.2), 200 * 16, 140 * 16);
+    Maler::Augen a;
+    a.iris = QColor(90, 100, 110);
+    a.lid = 0.4;
+    m.augen(a);
+    m.brauen(-0.22, 0.09, QColor(150, 140, 130), 0.02);
+    m.nase(0.48, 0.18);
+    // walrus moustache drooping over the mouth
+    QPainterPath bart;
+    bart.moveTo(0, 0.55);
+    bart.cubicTo(0.35, 0.45, 0.6, 0.7, 0.62, 1.1);
+    bart.cubicTo(0.4, 0.95, 0.25, 0.85, 0, 0.9);
+    bart.cubicTo(-0.25, 0.85, -0.4, 0.95, -0.62, 1.1);
+    bart.cubicTo(-0.6, 0.7, -0.35, 0.45, 0, 0.55);
+    m.flaeche(bart, m.licht(QPointF(0, 0.7), 0.6, QColor(200, 195, 190), 140), 0.03, QColor(120, 115, 110));
+    m.straehnen([](double t) { return QPointF(-0.5 + t, 0.6); }, 40, 0.35, 0.06, QColor(160, 155, 150), 0.025, QPointF(0, 0.0));
+    // Pickelhaube
+    QPainterPath helm;
+    helm.moveTo(-1.05, -0.65);
+    helm.cubicTo(-1.15, -1.9, 1.15, -1.9, 1.05, -0.65);
+    helm.closeSubpath();
+    m.flaeche(helm, m.licht(QPointF(0, -1.3), 1.1, QColor(30, 30, 30), 200), 0.04, QColor(110, 110, 110));
+    QPainterPath schirm;
+    schirm.moveTo(-1.15, -0.6);
+    schirm.quadTo(0, -0.4, 1.15, -0.6);
+    schirm.lineTo(1.0, -0.75);
+    schirm.quadTo(0, -0.6, -1.0, -0.75);
+    schirm.closeSubpath();
+    m.flaeche(schirm, QColor(15, 15, 15), 0.03, QColor(110, 110, 110));
+    QPainterPath spitze;
+    spitze.moveTo(-0.12, -1.58);
+    spitze.lineTo(0, -2.45);
+    spitze.lineTo(0.12, -1.58);
+    spitze.closeSubpath();
+    m.flaeche(spitze, m.licht(QPointF(0, -2.0), 0.3, QColor(230, 200, 90), 160), 0.03, QColor(130, 100, 30));
+    m.p.setBrush(m.licht(QPointF(0, -1.6), 0.25, QColor(230, 200, 90), 160));
+    m.p.drawEllipse(QPointF(0, -1.6), 0.24, 0.1);
+    // eagle plate on the front
+    QPainterPath adler;
+    adler.moveTo(0, -1.45);
+    adler.lineTo(0.35, -1.25);
+    adler.lineTo(0.3, -0.95);
+    adler.lineTo(0, -0.8);
+    adler.lineTo(-0.3, -0.95);
+    adler.lineTo(-0.35, -1.25);
+    adler.closeSubpath();
+    m.flaeche(adler, m.licht(QPointF(0, -1.1), 0.4, QColor(230, 200, 90), 150), 0.03, QColor(130, 100, 30));
+}
+
+void jackson(Maler &m)
+{
+    m.koerper(QColor(200, 20, 30), 2.7, 0.4);
+    m.revers(QColor(170, 10, 20), QColor(240, 240, 240), 3.2);
+    // gold buckles on the jacket
+    for (int s : {-1, 1})
+        for (int k = 0; k < 3; ++k) {
+            m.p.setPen(stift(QColor(230, 190, 60), 0.07));
+            m.p.setBrush(Qt::NoBrush);
+            m.p.drawRect(QRectF(s * 1.6 - 0.2, 2.9 + k * 0.6, 0.4, 0.3));
+            m.p.drawLine(QPointF(s * 1.6, 2.9 + k * 0.6), QPointF(s * 1.6, 3.2 + k * 0.6));
+        }
+    // long black curls behind
+    auto locke = [&](QPointF c, double r) {
+        m.p.setPen(stift(QColor(60, 60, 70), 0.025));
+        m.p.setBrush(QColor(15, 15, 18));
+        m.p.drawEllipse(c, r * 0.7, r);
+    };
+    for (int s : {-1, 1})
+        for (int k = 0; k < 8; ++k)
+            locke(QPointF(s * (1.0 + 0.08 * std::sin(k * 1.3)), -0.5 + k * 0.26), 0.2);
+    m.gesicht(0.85, 1.0, 0.45);
+    Maler::Augen a;
+    a.iris = QColor(60, 40, 30);
+    a.wimpern = true;
+    m.augen(a);
+    m.brauen(-0.26, 0.05, QColor(20, 15, 15), 0.06);
+    m.nase(0.42, 0.1);
+    m.mund(0.8, 0.22, QColor(190, 100, 110), 0.02, 0.05);
+    m.p.setPen(stift(m.haut.darker(130), 0.025));
+    m.p.drawLine(QPointF(0, 1.25), QPointF(0, 1.32)); // chin cleft
+    // fedora tilted forward
+    QPainterPath krempe;
+    krempe.moveTo(-1.5, -0.75);
+    krempe.cubicTo(-0.8, -1.05, 0.8, -1.05, 1.5, -0.75);
+    krempe.cubicTo(1.3, -0.55, -1.3, -0.55, -1.5, -0.75);
+    QPainterPath kopf;
+    kopf.moveTo(-0.95, -0.85);
+    kopf.cubicTo(-1.05, -1.9, -0.3, -1.9, 0, -1.75);
+    kopf.cubicTo(0.3, -1.9, 1.05, -1.9, 0.95, -0.85);
+    kopf.closeSubpath();
+    m.flaeche(kopf, m.licht(QPointF(0, -1.4), 1.0, QColor(25, 25, 28), 180), 0.04, QColor(100, 100, 100));
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(240, 240, 240));
+    m.p.drawRect(QRectF(-0.95, -1.08, 1.9, 0.18));
+    m.flaeche(krempe, QColor(15, 15, 18), 0.04, QColor(100, 100, 100));
+    // one sequinned white glove, raised to the hat
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(1.2, -0.35, 0.7, 0.9), 0.3, 0.3);
+    for (int k = 0; k < 4; ++k)
+        hand.addRoundedRect(QRectF(1.22 + k * 0.17, -0.85 + std::abs(k - 1.5) * 0.08, 0.15, 0.6), 0.07, 0.07);
+    hand = hand.simplified();
+    QPainterPath arm;
+    arm.moveTo(1.3, 0.4);
+    arm.lineTo(1.9, 0.4);
+    arm.lineTo(2.6, 3.0);
+    arm.lineTo(1.9, 3.0);
+    arm.closeSubpath();
+    m.flaeche(arm, QColor(190, 15, 25), 0.04);
+    m.flaeche(hand, m.licht(QPointF(1.55, 0), 0.8, QColor(250, 250, 252), 125), 0.04, QColor(140, 140, 150));
+    m.p.setPen(Qt::NoPen);
+    for (int k = 0; k < 40; ++k) {
+        m.p.setBrush(QColor(255, 255, 255, 200));
+        const QPointF q(m.z.zwischen(1.25, 1.85), m.z.zwischen(-0.7, 0.5));
+        if (hand.contains(q))
+            m.p.drawEllipse(q, 0.025, 0.025);
+    }
+}
+
+void churchill(Maler &m)
+{
+    m.koerper(QColor(40, 40, 45), 3.2, 0.65);
+    m.revers(QColor(40, 40, 45), Qt::white, 3.2);
+    m.ohren(1.12, 1.0);
+    // round chubby face, jowls wider than the brow
+    QPainterPath f;
+    f.moveTo(0, -1.25);
+    f.cubicTo(0.8, -1.25, 1.1, -0.7, 1.12, -0.1);
+    f.cubicTo(1.2, 0.6, 1.05, 1.2, 0.5, 1.4);
+    f.cubicTo(0.2, 1.5, -0.2, 1.5, -0.5, 1.4);
+    f.cubicTo(-1.05, 1.2, -1.2, 0.6, -1.12, -0.1);
+    f.cubicTo(-1.1, -0.7, -0.8, -1.25, 0, -1.25);
+    m.flaeche(f, m.licht(QPointF(0, 0), 1.4, m.haut), 0.05);
+    m.fliege(QColor(20, 40, 120), 1.85, 1.1, true);
+    // wisps of hair
+    m.straehnen([](double t) { return QPointF(-0.4 + 0.8 * t, -1.2); }, 10, 0.12, 0.08, QColor(200, 170, 140), 0.02, QPointF(0, 0));
+    Maler::Augen a;
+    a.iris = QColor(70, 90, 110);
+    a.lid = 0.45;
+    a.hoehe = 0.09;
+    m.augen(a);
+    m.brauen(-0.2, 0.04, QColor(190, 160, 130), 0.02);
+    m.nase(0.45, 0.2);
+    m.mund(0.88, 0.3, QColor(170, 100, 95), -0.08, 0.05);
+    m.p.setPen(stift(m.haut.darker(150), 0.035));
+    for (int s : {-1, 1})
+        m.p.drawArc(QRectF(s * 0.55 - 0.3, 0.4, 0.6, 0.8), (s > 0 ? 300 : 180) * 16, 60 * 16);
+    m.zigarre(QPointF(0.15, 0.9), QPointF(1.0, 1.05), 0.14);
+}
+
+void frida(Maler &m)
+{
+    // embroidered blouse
+    m.koerper(QColor(240, 235, 225), 2.6, 0.4);
+    const QColor stiche[] = {QColor(220, 30, 60), QColor(30, 140, 200), QColor(250, 180, 20), QColor(40, 170, 80)};
+    QPainterPath ausschnitt;
+    ausschnitt.moveTo(-0.8, 1.9);
+    ausschnitt.quadTo(0, 2.8, 0.8, 1.9);
+    m.p.setPen(stift(QColor(200, 40, 70), 0.12));
+    m.p.setBrush(Qt::NoBrush);
+    m.p.drawPath(ausschnitt);
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 12; ++k) {
+            const double t = k / 11.0;
+            const QPointF c(-1.6 + 3.2 * t, 2.7 + r * 0.45 + 0.3 * std::sin(t * M_PI));
+            m.p.setPen(Qt::NoPen);
+            m.p.setBrush(stiche[(k + r) % 4]);
+            m.p.drawEllipse(c, 0.11, 0.11);
+            m.p.setBrush(stiche[(k + r + 2) % 4]);
+            m.p.drawEllipse(c, 0.05, 0.05);
+        }
+    m.gesicht(0.88, 0.98, 0.5);
+    // dark hair parted and braided up into a crown, red flowers on top
+    QPainterPath haar;
+    haar.moveTo(-0.9, -0.1);
+    haar.cubicTo(-1.0, -1.0, -0.5, -1.3, 0, -1.28);
+    haar.cubicTo(0.5, -1.3, 1.0, -1.0, 0.9, -0.1);
+    haar.cubicTo(0.8, -0.7, 0.4, -0.9, 0, -0.95);
+    haar.cubicTo(-0.4, -0.9, -0.8, -0.7, -0.9, -0.1);
+    m.flaeche(haar, QColor(25, 20, 20), 0.03);
+    QPainterPath zopf;
+    zopf.addEllipse(QPointF(0, -1.4), 1.1, 0.35);
+    m.flaeche(zopf, QColor(35, 25, 25), 0.03, QColor(80, 70, 70));
+    m.p.setPen(stift(QColor(80, 65, 60), 0.03));
+    for (int k = 0; k < 8; ++k)
+        m.p.drawArc(QRectF(-1.0 + k * 0.25, -1.6, 0.25, 0.4), 0, 180 * 16);
+    auto blume = [&](QPointF c, double r, const QColor &farbe) {
+        for (int k = 0; k < 6; ++k) {
+            const double w = k * M_PI / 3;
+            m.p.setPen(stift(farbe.darker(160), 0.02));
+            m.p.setBrush(m.licht(c, r, farbe, 130));
+            m.p.drawEllipse(c + QPointF(std::cos(w), std::sin(w)) * r * 0.55, r * 0.5, r * 0.5);
+        }
+        m.p.setBrush(QColor(250, 210, 50));
+        m.p.drawEllipse(c, r * 0.3, r * 0.3);
+    };
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(40, 130, 50));
+    for (double x : {-0.9, -0.2, 0.5, 1.0})
+        m.p.drawEllipse(QPointF(x, -1.6), 0.25, 0.1);
+    blume(QPointF(-0.6, -1.7), 0.4, QColor(230, 20, 40));
+    blume(QPointF(0.2, -1.85), 0.45, QColor(210, 10, 30));
+    blume(QPointF(0.85, -1.6), 0.35, QColor(240, 60, 80));
+    Maler::Augen a;
+    a.iris = QColor(50, 30, 20);
+    a.wimpern = true;
+    m.augen(a);
+    // the joined eyebrows
+    m.brauen(-0.24, 0.1, QColor(20, 15, 15), 0.0, 0.38, 0.24, true);
+    m.nase(0.45, 0.13);
+    m.mund(0.8, 0.24, QColor(170, 50, 60), 0.0, 0.07);
+    m.p.setPen(stift(QColor(60, 40, 30, 90), 0.025)); // faint moustache
+    m.p.drawLine(QPointF(-0.18, 0.64), QPointF(0.18, 0.64));
+    // earrings
+    for (int s : {-1, 1}) {
+        m.p.setPen(stift(QColor(150, 110, 20), 0.02));
+        m.p.setBrush(QColor(240, 200, 60));
+        m.p.drawEllipse(QPointF(s * 0.92, 0.45), 0.08, 0.12);
+    }
+}
+
+void lagerfeld(Maler &m)
+{
+    m.koerper(QColor(20, 20, 22), 2.6);
+    // very high white collar
+    QPainterPath kragen;
+    kragen.moveTo(-0.75, 0.85);
+    kragen.lineTo(-0.9, 2.2);
+    kragen.lineTo(0, 2.45);
+    kragen.lineTo(0.9, 2.2);
+    kragen.lineTo(0.75, 0.85);
+    kragen.quadTo(0, 1.3, -0.75, 0.85);
+    m.flaeche(kragen, m.licht(QPointF(0, 1.6), 1.0, QColor(252, 252, 252), 120), 0.04);
+    m.p.setPen(stift(QColor(180, 180, 180), 0.03));
+    m.p.drawLine(QPointF(0, 1.4), QPointF(0, 2.4));
+    m.krawatte(QColor(15, 15, 15));
+    // ponytail, seen beside the neck
+    QPainterPath zopf;
+    zopf.moveTo(0.75, -0.3);
+    zopf.cubicTo(1.4, 0.0, 1.5, 0.9, 1.3, 1.7);
+    zopf.cubicTo(1.1, 1.2, 1.0, 0.4, 0.75, 0.1);
+    m.flaeche(zopf, m.licht(QPointF(1.1, 0.6), 0.6, QColor(245, 245, 245), 130), 0.03, QColor(150, 150, 150));
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(20, 20, 20));
+    m.p.drawRect(QRectF(0.82, -0.15, 0.3, 0.15));
+    m.gesicht(0.85, 1.0, 0.5);
+    // white hair swept back
+    QPainterPath haar;
+    haar.moveTo(-0.88, 0.0);
+    haar.cubicTo(-1.0, -1.3, 1.0, -1.5, 0.9, -0.1);
+    haar.cubicTo(0.75, -0.85, 0.3, -0.9, 0, -0.92);
+    haar.cubicTo(-0.4, -0.9, -0.8, -0.8, -0.88, 0.0);
+    m.flaeche(haar, m.licht(QPointF(0, -0.9), 1.0, QColor(248, 248, 248), 125), 0.03, QColor(150, 150, 150));
+    m.p.setPen(stift(QColor(190, 190, 190), 0.025));
+    for (int k = 0; k < 6; ++k)
+        m.p.drawArc(QRectF(-0.7 + k * 0.05, -1.1 + k * 0.03, 1.6 - k * 0.1, 0.9), 20 * 16, 140 * 16);
+    m.nase(0.45, 0.13);
+    m.mund(0.85, 0.22, QColor(170, 110, 100), -0.01, 0.04);
+    // dark sunglasses
+    QPainterPath brille;
+    for (int s : {-1, 1})
+        brille.addRoundedRect(QRectF(s * 0.4 - 0.3, -0.18, 0.6, 0.36), 0.12, 0.12);
+    m.flaeche(brille, QColor(15, 15, 20), 0.04, QColor(60, 60, 60));
+    m.p.setPen(stift(QColor(30, 30, 30), 0.06));
+    m.p.drawLine(QPointF(-0.1, -0.1), QPointF(0.1, -0.1));
+    m.p.drawLine(QPointF(-0.7, -0.12), QPointF(-0.88, -0.15));
+    m.p.drawLine(QPointF(0.7, -0.12), QPointF(0.88, -0.15));
+    m.p.setPen(stift(QColor(255, 255, 255, 110), 0.04));
+    m.p.drawLine(QPointF(-0.58, -0.08), QPointF(-0.45, -0.14));
+    m.p.drawLine(QPointF(0.22, -0.08), QPointF(0.35, -0.14));
+}
+
+void freud(Maler &m)
+{
+    m.koerper(QColor(95, 95, 100), 2.8, 0.45);
+    // three-piece: waistcoat under the jacket
+    QPainterPath weste;
+    weste.moveTo(-0.9, 2.1);
+    weste.lineTo(0.9, 2.1);
+    weste.lineTo(0.8, 9);
+    weste.lineTo(-0.8, 9);
+    weste.closeSubpath();
+    m.flaeche(weste, QColor(120, 120, 125), 0.04);
+    for (int k = 0; k < 3; ++k) {
+        m.p.setBrush(QColor(40, 40, 40));
+        m.p.drawEllipse(QPointF(0, 3.2 + k * 0.45), 0.07, 0.07);
+    }
+    m.revers(QColor(90, 90, 95), Qt::white, 2.9);
+    m.krawatte(QColor(50, 50, 60));
+    m.ohren(0.95, 1.05);
+    m.gesicht(0.93, 1.02, 0.55);
+    // receding white hair at the sides
+    m.straehnen([](double t) { const double s = t < 0.5 ? -1 : 1; return QPointF(s * 0.9, -0.9 + std::fmod(t * 2, 1.0) * 0.7); },
+                40, 0.2, 0.08, QColor(235, 235, 235), 0.04);
+    m.straehnen([](double t) { return QPointF(-0.6 + 1.2 * t, -1.15); }, 20, 0.12, 0.1, QColor(230, 230, 230), 0.03, QPointF(0, 0));
+    Maler::Augen a;
+    a.iris = QColor(60, 50, 40);
+    a.lid = 0.3;
+    m.augen(a);
+    m.brauen(-0.24, 0.06, QColor(200, 200, 200), 0.05);
+    m.nase(0.48, 0.15);
+    // short trimmed white beard and moustache
+    QPainterPath bart;
+    bart.moveTo(-0.8, 0.35);
+    bart.cubicTo(-0.85, 1.1, -0.5, 1.7, 0, 1.75);
+    bart.cubicTo(0.5, 1.7, 0.85, 1.1, 0.8, 0.35);
+    bart.cubicTo(0.6, 0.65, 0.35, 0.6, 0.25, 0.72);
+    bart.quadTo(0, 0.58, -0.25, 0.72);
+    bart.cubicTo(-0.35, 0.6, -0.6, 0.65, -0.8, 0.35);
+    m.flaeche(bart, m.licht(QPointF(0, 1.0), 1.0, QColor(240, 240, 238), 140), 0.03, QColor(150, 150, 150));
+    m.p.setPen(stift(QColor(130, 80, 80), 0.05));
+    m.p.drawLine(QPointF(-0.15, 0.88), QPointF(0.15, 0.88));
+    m.runderBrille(0.36, 0.18, QColor(40, 40, 40));
+    m.zigarre(QPointF(0.15, 0.88), QPointF(0.85, 1.15), 0.12);
+}
+
+// ---------------------------------------------------------------------------
+
+QImage zeichnePerson(QSize groesse, const Person &person, const QString &name)
+{
+    QImage b(groesse, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&b);
+        p.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient g(QPointF(b.width() * 0.4, b.height() * 0.3), b.height() * 0.9);
+        g.setColorAt(0, person.oben);
+        g.setColorAt(1, person.unten);
+        p.fillRect(flaeche(b), g);
+        p.translate(b.width() * 0.5, b.height() * person.kopfY);
+        const double einheit = b.width() * person.kopfR;
+        p.scale(einheit, einheit);
+        Maler m{p, Zufall(name), person.haut};
+        person.zeichnen(m);
+    }
+    return person.verfremden(b);
+}
+
+struct Eintrag
+{
+    QSize groesse;
+    Person person;
+};
+
+std::vector<Eintrag> personen()
+{
+    const QColor hell(250, 215, 185), mittel(235, 190, 150), braun(200, 150, 110), blass(250, 235, 225);
+    using namespace filter;
+    auto mitte = [](const QImage &b, double fy = 0.42) { return QPointF(b.width() / 2.0, b.height() * fy); };
+    return {
+        {{150, 205}, {QColor(170, 190, 210), QColor(60, 80, 110), hell, 0.36, 0.24, einstein,
+                      [=](const QImage &b) { return strudel(b, mitte(b, 0.38), b.width() * 0.62, 2.4); }}},
+        {{172, 215}, {QColor(210, 200, 180), QColor(90, 80, 70), blass, 0.42, 0.22, chaplin,
+                      [](const QImage &b) { return wellen(b, b.width() * 0.05, b.height() * 0.22, b.height() * 0.04, b.width() * 0.3); }}},
+        {{160, 193}, {QColor(250, 170, 190), QColor(150, 40, 80), hell, 0.4, 0.24, monroe,
+                      [=](const QImage &b) { return kugel(b, mitte(b, 0.45), b.width() * 0.5, 0.9); }}},
+        {{133, 204}, {QColor(120, 160, 230), QColor(20, 40, 110), mittel, 0.42, 0.27, elvis,
+                      [](const QImage &b) { return mosaik(b, std::max(6, b.width() / 14)); }}},
+        {{120, 147}, {QColor(250, 200, 120), QColor(190, 100, 30), braun, 0.4, 0.27, gandhi,
+                      [](const QImage &b) { return bleistift(b, 10); }}},
+        {{124, 149}, {QColor(200, 70, 60), QColor(90, 20, 20), hell, 0.34, 0.24, marx,
+                      [=](const QImage &b) { return kugel(b, mitte(b, 0.45), b.width() * 0.55, -0.45); }}},
+        {{123, 206}, {QColor(200, 160, 110), QColor(80, 50, 30), hell, 0.36, 0.26, beethoven,
+                      [=](const QImage &b) { return kreiswellen(b, mitte(b, 0.38), b.width() * 0.035, b.width() * 0.16); }}},
+        {{138, 174}, {QColor(190, 200, 190), QColor(70, 90, 80), hell, 0.45, 0.23, napoleon,
+                      [=](const QImage &b) { return tontrennung(strudel(b, mitte(b, 0.42), b.width() * 0.6, -2.0), 4); }}},
+        {{149, 162}, {QColor(250, 220, 120), QColor(170, 110, 40), mittel, 0.42, 0.22, dali,
+                      [](const QImage &b) { return fischauge(b, 0.95); }}},
+        {{160, 166}, {QColor(200, 205, 215), QColor(100, 105, 120), mittel, 0.52, 0.17, lincoln,
+                      [](const QImage &b) { return praegung(b, 0.45); }}},
+        {{145, 184}, {QColor(160, 210, 200), QColor(40, 100, 100), blass, 0.4, 0.23, mozart,
+                      [](const QImage &b) { return wellen(b, b.width() * 0.07, b.height() * 0.3, 0, 1); }}},
+        {{174, 185}, {QColor(250, 250, 245), QColor(170, 170, 160), hell, 0.4, 0.21, lennon,
+                      [](const QImage &b) { return glasbloecke(b, b.width() / 9.0, 0.45); }}},
+        {{175, 206}, {QColor(230, 40, 40), QColor(120, 0, 0), mittel, 0.4, 0.21, che,
+                      [=](const QImage &b) { return strudel(kreiswellen(b, mitte(b, 0.4), b.width() * 0.02, b.width() * 0.1), mitte(b, 0.42), b.width() * 0.5, 1.6); }}},
+        {{134, 167}, {QColor(170, 140, 210), QColor(60, 30, 100), blass, 0.5, 0.22, queen,
+                      [=](const QImage &b) { return strudel(b, mitte(b, 0.5), b.width() * 0.55, -2.6); }}},
+        {{119, 203}, {QColor(180, 180, 175), QColor(70, 70, 70), mittel, 0.45, 0.3, bismarck,
+                      [=](const QImage &b) { return kugel(b, QPointF(b.width() * 0.42, b.height() * 0.52), b.width() * 0.6, 0.8); }}},
+        {{136, 171}, {QColor(110, 60, 140), QColor(30, 10, 50), braun, 0.44, 0.22, jackson,
+                      [](const QImage &b) { return streuung(b, std::max(3, b.width() / 45), 16); }}},
+        {{142, 173}, {QColor(160, 170, 180), QColor(60, 65, 75), blass, 0.4, 0.22, churchill,
+                      [](const QImage &b) { return wellen(mosaik(b, std::max(4, b.width() / 28)), b.width() * 0.04, b.height() * 0.25, b.height() * 0.03, b.width() * 0.4); }}},
+        {{136, 169}, {QColor(120, 190, 100), QColor(30, 90, 40), mittel, 0.45, 0.23, frida,
+                      [=](const QImage &b) { return kreiswellen(kugel(b, mitte(b, 0.45), b.width() * 0.5, -0.3), mitte(b, 0.45), b.width() * 0.03, b.width() * 0.12); }}},
+        {{100, 130}, {QColor(225, 225, 225), QColor(140, 140, 140), hell, 0.4, 0.23, lagerfeld,
+                      [](const QImage &b) { return praegung(strudel(b, QPointF(b.width() / 2.0, b.height() * 0.4), b.width() * 0.5, 1.5), 0.7); }}},
+        {{147, 156}, {QColor(120, 110, 90), QColor(40, 35, 30), hell, 0.42, 0.21, freud,
+                      [](const QImage &b) { return bleistift(wellen(b, b.width() * 0.02, b.height() * 0.2, b.height() * 0.015, b.width() * 0.3), 8); }}},
+    };
 }
 
 } // namespace
 
+// Drawn without the filter, to check the caricatures themselves.
+QImage unverfremdetesPortraet(int nummer)
+{
+    std::vector<Eintrag> liste = personen();
+    Eintrag &e = liste.at(size_t(nummer - 1));
+    e.person.verfremden = [](const QImage &b) { return b; };
+    return zeichnePerson(e.groesse * 2, e.person, QStringLiteral("foto%1").arg(nummer, 2, 10, QLatin1Char('0')));
+}
+
 std::vector<Bildauftrag> portraets()
 {
     std::vector<Bildauftrag> liste;
-    for (int i = 0; i < 20; ++i)
-        liste.push_back({QStringLiteral("foto%1").arg(i + 1, 2, 10, QLatin1Char('0')), groessen[i],
-                         [i](QImage &b) { platzhalter(b, i + 1); }});
+    const std::vector<Eintrag> alle = personen();
+    for (size_t i = 0; i < alle.size(); ++i) {
+        const QString name = QStringLiteral("foto%1").arg(int(i + 1), 2, 10, QLatin1Char('0'));
+        const Person person = alle[i].person;
+        liste.push_back({name, alle[i].groesse, [person, name](QImage &b) {
+                             const QImage fertig = zeichnePerson(b.size(), person, name);
+                             QPainter p(&b);
+                             p.drawImage(0, 0, fertig);
+                         }});
+    }
     return liste;
 }

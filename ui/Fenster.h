@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Beschriftung.h"
+#include "Bild.h"
+#include "Bilder.h"
+#include "Twips.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The side windows exist once each. Showing one again brings the open one to
+// the front; a closed one is gone and comes back from its design state.
+template <typename F>
+F *zeigeEinmal(QPointer<F> &offen)
+{
+    // Closed but not yet deleted: it must not come back with its old state.
+    if (offen && offen->isHidden())
+        delete offen.data();
+    if (!offen) {
+        offen = new F;
+        offen->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        offen->raise();
+    }
+    offen->show();
+    offen->activateWindow();
+    return offen;
+}
+
+template <typename F>
+F *nochOffen(const QPointer<F> &offen)
+{
+    return offen && !offen->isHidden() ? offen.data() : nullptr;
+}
+
+namespace fenster {
+
+// The side windows share the main window's black face and its icon.
+inline void grundform(QWidget *w, const char *name, const QString &titel, int breite, int hoehe)
+{
+    w->setObjectName(QLatin1String(name));
+    w->setWindowTitle(titel);
+    w->setWindowIcon(Bilder::symbol());
+    w->setFixedSize(breite, hoehe);
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+}
+
+inline Beschriftung *label(QWidget *eltern, const char *name, int l, int o, int b, int h, qreal pt,
+                           unsigned farbe, const QString &text, Qt::Alignment ausrichtung = Qt::AlignLeft)
+{
+    auto *w = new Beschriftung(eltern);
+    w->setObjectName(QLatin1String(name));
+    twips::setze(w, l, o, b, h);
+    w->setFont(arial(pt));
+    w->setFarbe(QColor(vbFarbe(farbe)));
+    w->setAlignment(ausrichtung | Qt::AlignTop);
+    w->setText(text);
+    return w;
+}
+
+inline Bild *bild(QWidget *eltern, const char *name, const char *datei, bool gestreckt, int l, int o, int b, int h)
+{
+    auto *w = new Bild(eltern);
+    w->setObjectName(QLatin1String(name));
+    w->setBild(Bilder::lade(QLatin1String(datei)));
+    w->setGestreckt(gestreckt);
+    twips::setze(w, l, o, b, h);
+    return w;
+}
+
+// Links: red, underlined, with the pointing hand.
+inline Beschriftung *link(QWidget *eltern, const char *name, int l, int o, int b, int h, const QString &text)
+{
+    Beschriftung *w = label(eltern, name, l, o, b, h, 14.25, 0x000000FF, text);
+    QFont schrift = w->font();
+    schrift.setUnderline(true);
+    w->setFont(schrift);
+    w->setCursor(Qt::PointingHandCursor);
+    return w;
+}
+
+} // namespace fenster

@@ -10,15 +10,20 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
+#include "CheatKonsole.h"
+#include "Cheats.h"
+#include "Info.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
+#include "Regeln.h"
 #include "Textfeld.h"
 #include "Twips.h"
 #include "Zufall.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -32,6 +37,7 @@ Form1::Form1(const QString &einstellungsDatei, Zufall &zufall, QWidget *parent)
     , m_zufall(zufall)
 {
     ui.setupUi(this);
+    m_konsole = new CheatKonsole(ui, this);
     setWindowTitle(QStringLiteral("Wissolant"));
     setWindowIcon(Bilder::symbol());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -170,16 +176,25 @@ void Form1::Image48_Click()
 void Form1::Image49_Click()
 {
     konsoleSchliessen(true);
+    Info::zeige();
 }
 
 void Form1::Image55_Click()
 {
     konsoleSchliessen(true);
+    Regeln::zeige();
 }
 
 void Form1::Image64_Click()
 {
     konsoleSchliessen(false);
+    Cheats::zeige();
+}
+
+void Form1::keyPressEvent(QKeyEvent *e)
+{
+    if (!m_konsole->Form_KeyDown(e))
+        QWidget::keyPressEvent(e);
 }
 
 void Form1::closeEvent(QCloseEvent *e)

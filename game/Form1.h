@@ -15,6 +15,7 @@ class Countdown;
 class Fragenziehung;
 class KnopfHover;
 class Versuch;
+class CheatKonsole;
 class Zufall;
 struct Spielkontext;
 
@@ -88,6 +89,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &typ, void *nachricht, qintptr *ergebnis) override;
 #endif
@@ -105,6 +107,7 @@ private:
     Rekordbuch m_rekordbuch;
     Zufall &m_zufall;
     bool m_verlassen = false;
+    CheatKonsole *m_konsole = nullptr;
 
     // The quiz flow, one concern each; built once the form exists.
     std::unique_ptr<Spielkontext> m_kontext;

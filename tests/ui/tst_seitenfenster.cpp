@@ -1,0 +1,279 @@
+#include "Beschriftung.h"
+#include "Bild.h"
+#include "Bilder.h"
+#include "CheatKonsole.h"
+#include "Cheats.h"
+#include "Fragenziehung.h"
+#include "Info.h"
+#include "Knopf.h"
+#include "Linie.h"
+#include "Rahmen.h"
+#include "Regeln.h"
+#include "Twips.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+using Oeffner = std::function<QWidget *()>;
+using Offen = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(Oeffner)
+
+class TstSeitenfenster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registriereSchriften(); }
+    void cleanup();
+
+    void fenster_data();
+    void fenster();
+    void einFensterJeArt_data();
+    void einFensterJeArt();
+
+    void regelnPanels_data();
+    void regelnPanels();
+    void regelnStartetAufDerHauptseite();
+    void regelnZugriffstaste();
+    void regelnLinks();
+    void punktetabelleNenntDieEinsaetze();
+
+    void cheatsNenntDieCodesDerKonsole();
+    void cheatsZurueck();
+};
+
+void TstSeitenfenster::cleanup()
+{
+    for (QWidget *w : {static_cast<QWidget *>(Info::offen()), static_cast<QWidget *>(Regeln::offen()),
+                       static_cast<QWidget *>(Cheats::offen())})
+        delete w;
+}
+
+void TstSeitenfenster::fenster_data()
+{
+    QTest::addColumn<Oeffner>("zeige");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<Qt::WindowType>("art");
+
+    QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << "info" << "INFO" << Qt::Tool;
+    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << "regeln" << "Spiel-Infos" << Qt::Window;
+    QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); }) << "Cheats" << "Cheats" << Qt::Window;
+}
+
+void TstSeitenfenster::fenster()
+{
+    QFETCH(Oeffner, zeige);
+    QFETCH(QString, name);
+    QFETCH(QString, titel);
+    QFETCH(Qt::WindowType, art);
+
+    QWidget *w = zeige();
+    QCOMPARE(w->objectName(), name);
+    QCOMPARE(w->windowTitle(), titel);
+    QCOMPARE(w->windowType(), art);
+    QVERIFY(!w->isModal());
+    QVERIFY(!w->windowIcon().isNull() || Bilder::symbol().isNull());
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::black));
+
+    // Every control, the panels' contents at their shown place included,
+    // lies wholly inside the client area.
+    if (auto *r = qobject_cast<Regeln *>(w)) {
+        r->Label4_Click();
+        r->Label23_Click();
+    }
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (c->isHidden())
+            continue;
+        const QRect platz(c->mapTo(w, QPoint(0, 0)), c->size());
+        QVERIFY2(w->rect().contains(platz), qPrintable(c->objectName()));
+    }
+}
+
+void TstSeitenfenster::einFensterJeArt_data()
+{
+    QTest::addColumn<Oeffner>("zeige");
+    QTest::addColumn<Oeffner>("offen");
+
+    QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << Oeffner([] { return Info::offen(); });
+    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << Oeffner([] { return Regeln::offen(); });
+    QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); }) << Oeffner([] { return Cheats::offen(); });
+}
+
+void TstSeitenfenster::einFensterJeArt()
+{
+    QFETCH(Oeffner, zeige);
+    QFETCH(Oeffner, offen);
+
+    QVERIFY(!offen());
+    QPointer<QWidget> erstes = zeige();
+    QVERIFY(erstes->isVisible());
+    QCOMPARE(zeige(), erstes.data());
+    const QString name = erstes->objectName();
+    const auto gleichnamig = [&] {
+        const auto alle = QApplication::topLevelWidgets();
+        return std::count_if(alle.begin(), alle.end(),
+                             [&](QWidget *w) { return w->objectName() == name && !w->isHidden(); });
+    };
+    QCOMPARE(gleichnamig(), 1);
+
+    // Closed by its close button: gone, and the next showing builds a new one.
+    erstes->close();
+    QVERIFY(!offen());
+    QPointer<QWidget> zweites = zeige();
+    QVERIFY(erstes.isNull());
+    QVERIFY(zweites->isVisible());
+    QCOMPARE(offen(), zweites.data());
+    QCOMPARE(gleichnamig(), 1);
+}
+
+void TstSeitenfenster::regelnPanels_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("zurueck");
+    QTest::addColumn<QString>("andererLink");
+    QTest::addColumn<QString>("anderesPanel");
+
+    QTest::newRow("Punkte") << "Label4" << "Frame1" << "Label22" << "Label23" << "Frame2";
+    QTest::newRow("andere Infos") << "Label23" << "Frame2" << "Label24" << "Label4" << "Frame1";
+}
+
+void TstSeitenfenster::regelnPanels()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, panel);
+    QFETCH(QString, zurueck);
+    QFETCH(QString, andererLink);
+    QFETCH(QString, anderesPanel);
+
+    Regeln *w = Regeln::zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *p = w->findChild<Rahmen *>(panel);
+    auto *q = w->findChild<Rahmen *>(anderesPanel);
+    // Clicks go to the window at the control's place, so that whatever lies
+    // on top there takes them.
+    const auto klick = [&](QWidget *c) {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, c->mapTo(w, c->rect().center()));
+    };
+    const QPoint linkMitte = w->findChild<QWidget *>(andererLink)->geometry().center();
+    const QPoint knopfMitte = w->Command1->geometry().center();
+
+    QVERIFY(p->isHidden() && q->isHidden());
+    klick(w->findChild<QWidget *>(link));
+    QVERIFY(p->isVisible());
+    QVERIFY(q->isHidden());
+    QCOMPARE(p->pos(), twips::rechteck(120, 1560, 0, 0).topLeft());
+
+    // The shown panel covers the other link and the back button.
+    QVERIFY(p->isAncestorOf(w->childAt(linkMitte)) || w->childAt(linkMitte) == p);
+    QVERIFY(p->isAncestorOf(w->childAt(knopfMitte)) || w->childAt(knopfMitte) == p);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, linkMitte);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, knopfMitte);
+    QVERIFY(q->isHidden());
+    QCOMPARE(Regeln::offen(), w);
+
+    klick(w->findChild<QWidget *>(zurueck));
+    QVERIFY(p->isHidden() && q->isHidden());
+    // The main page is usable again: the back button closes the window.
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, knopfMitte);
+    QVERIFY(!Regeln::offen());
+}
+
+void TstSeitenfenster::regelnStartetAufDerHauptseite()
+{
+    QPointer<Regeln> erstes = Regeln::zeige();
+    erstes->Label23_Click();
+    erstes->close();
+    Regeln *w = Regeln::zeige();
+    QVERIFY(erstes.isNull());
+    QVERIFY(w->Frame1->isHidden());
+    QVERIFY(w->Frame2->isHidden());
+}
+
+void TstSeitenfenster::regelnZugriffstaste()
+{
+    Regeln *w = Regeln::zeige();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->Command1->text(), QStringLiteral("&Zurück"));
+    QTest::keyClick(w, Qt::Key_Z, Qt::AltModifier);
+    QTRY_VERIFY(!Regeln::offen());
+}
+
+void TstSeitenfenster::regelnLinks()
+{
+    Regeln *w = Regeln::zeige();
+    for (Beschriftung *link : {w->Label4, w->Label23, w->Label22, w->Label24}) {
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->farbe().rgb(), vbFarbe(0x000000FF));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    }
+    QVERIFY(w->Label1->text().contains(QStringLiteral("schaffen. Es  werden ihnen 15 Aufgaben")));
+}
+
+void TstSeitenfenster::punktetabelleNenntDieEinsaetze()
+{
+    Regeln *w = Regeln::zeige();
+    for (int k = 1; k <= 15; ++k) {
+        Beschriftung *zeile = w->punkte(k);
+        QCOMPARE(zeile->objectName(), QStringLiteral("Label%1").arg(k + 5));
+        QCOMPARE(zeile->parentWidget(), w->Frame1);
+        const Fragenziehung::Bereich e = Fragenziehung::einsatz(k);
+        const QString erwartet = QStringLiteral("%1. Aufgabe%2%3-%4 Punkte")
+                                     .arg(k)
+                                     .arg(QString(k < 10 ? 6 : 5, QLatin1Char(' ')))
+                                     .arg(e.a)
+                                     .arg(e.a + e.n - 1);
+        QCOMPARE(zeile->text(), erwartet);
+        // Tasks 1..8 on the left, 9..15 on the right, each column top down;
+        // every line fits its label.
+        const bool links = k <= 8;
+        QCOMPARE(zeile->x() < w->Frame1->width() / 2, links);
+        if (k != 1 && k != 9)
+            QVERIFY(zeile->y() > w->punkte(k - 1)->y());
+        QVERIFY2(zeile->fontMetrics().horizontalAdvance(zeile->text()) <= zeile->width(), qPrintable(erwartet));
+    }
+}
+
+void TstSeitenfenster::cheatsNenntDieCodesDerKonsole()
+{
+    Cheats *w = Cheats::zeige();
+    // Top down: Christmas, haunted, plain, each line naming the code exactly
+    // as the console takes it.
+    const Beschriftung *zeilen[] = {w->Label4, w->Label6, w->Label5};
+    const char *design[] = {"Weihnachts-Design", "Geister-Design", "normalen Design"};
+    for (int i = 0; i < 3; ++i) {
+        const CheatKonsole::Thema &t = CheatKonsole::themen()[i];
+        QCOMPARE(zeilen[i]->text(), QStringLiteral("%1   -   Das Spiel im %2").arg(QLatin1String(t.code),
+                                                                                  QLatin1String(design[i])));
+        if (i > 0)
+            QVERIFY(zeilen[i]->y() > zeilen[i - 1]->y());
+    }
+    QCOMPARE(CheatKonsole::themen()[0].deko, CheatKonsole::Deko::Weihnachten);
+    QCOMPARE(CheatKonsole::themen()[1].deko, CheatKonsole::Deko::Geister);
+    QCOMPARE(CheatKonsole::themen()[2].deko, CheatKonsole::Deko::Keine);
+
+    // The red pointer runs from the note into the screenshot's top-left quarter.
+    const QRect bild = w->Image2->geometry();
+    const QPoint spitze(twips::px(w->Line1->x2()), twips::px(w->Line1->y2()));
+    QVERIFY(QRect(bild.topLeft(), bild.size() / 2).contains(spitze));
+    QVERIFY(w->Label3->geometry().contains(QPoint(twips::px(w->Line1->x1()), twips::px(w->Line1->y1()))));
+}
+
+void TstSeitenfenster::cheatsZurueck()
+{
+    Cheats *w = Cheats::zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(!Cheats::offen());
+}
+
+QTEST_MAIN(TstSeitenfenster)
+#include "tst_seitenfenster.moc"

@@ -117,6 +117,16 @@ constexpr Antwortplatz Antwortplaetze[] = {
     {120, 4800},  {7920, 4800}, {120, 4320},  {120, 5400},
 };
 
+// Task title pictures `von`..`bis`-1 (0-based task index) inside their panel.
+void aufgabenbilder(QWidget *panel, int von, int bis)
+{
+    for (int i = von; i < bis; ++i) {
+        const Aufgabenbild &a = Aufgabenbilder[i];
+        const QByteArray datei = QStringLiteral("aufgabe%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1();
+        neuesBild(panel, a.nummer, datei.constData(), a.gestreckt, a.l, a.o, a.b, a.h);
+    }
+}
+
 const QString BonusText = QStringLiteral(
     "Du kannst nun 100, 110 oder 120 Punkte gewinnen. Hinter jeder Zahl steckt ein Betrag den du "
     "dazu bekommst. Wenn du Glück hast 120, wenn du Pech hast 100 Punkte");
@@ -200,29 +210,17 @@ void Form1Ui::setupUi(QWidget *Form1)
 
     // Intro panel for tasks 1-8.
     Frame1 = rahmen(Form1, 1, 10335, 4575);
-    for (int i = 0; i < 8; ++i) {
-        const Aufgabenbild &a = Aufgabenbilder[i];
-        m_bilder[a.nummer] = neuesBild(Frame1, a.nummer, QStringLiteral("aufgabe%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1().constData(),
-                                  a.gestreckt, a.l, a.o, a.b, a.h);
-    }
+    aufgabenbilder(Frame1, 0, 8);
     Image38 = neuesBild(Frame1, 38, "weiter", true, 8880, 3480, 1530, 780);
     Label7 = label(Frame1, 7, 120, 120, 1695, 375, 14.25, 0x00FF0000);
     Label8 = label(Frame1, 8, 1680, 3240, 6855, 1095, 12, 0x000000FF, QString(), Qt::AlignHCenter);
 
     // Intro panel for tasks 9-15.
     Frame2 = rahmen(Form1, 2, 10335, 4335);
-    for (int i = 8; i < 15; ++i) {
-        const Aufgabenbild &a = Aufgabenbilder[i];
-        m_bilder[a.nummer] = neuesBild(Frame2, a.nummer, QStringLiteral("aufgabe%1").arg(i + 1, 2, 10, QLatin1Char('0')).toLatin1().constData(),
-                                  a.gestreckt, a.l, a.o, a.b, a.h);
-    }
+    aufgabenbilder(Frame2, 8, 15);
     Image39 = neuesBild(Frame2, 39, "weiter", true, 8880, 3600, 1530, 705);
     Label9 = label(Frame2, 9, 120, 120, 1695, 375, 14.25, 0x00FF0000);
     Label10 = label(Frame2, 10, 1800, 3240, 6855, 1095, 12, 0x000000FF, QString(), Qt::AlignHCenter);
-    Image22 = m_bilder[22]; Image23 = m_bilder[23]; Image24 = m_bilder[24]; Image25 = m_bilder[25];
-    Image26 = m_bilder[26]; Image27 = m_bilder[27]; Image28 = m_bilder[28]; Image29 = m_bilder[29];
-    Image30 = m_bilder[30]; Image31 = m_bilder[31]; Image32 = m_bilder[32]; Image33 = m_bilder[33];
-    Image34 = m_bilder[34]; Image35 = m_bilder[35]; Image36 = m_bilder[36];
 
     // Highscore panel.
     Frame3 = rahmen(Form1, 3, 10335, 4935);
@@ -258,6 +256,10 @@ void Form1Ui::setupUi(QWidget *Form1)
 
     for (Bild *b : Form1->findChildren<Bild *>())
         m_bilder[b->objectName().mid(5).toInt()] = b;
+    Image22 = m_bilder[22]; Image23 = m_bilder[23]; Image24 = m_bilder[24]; Image25 = m_bilder[25];
+    Image26 = m_bilder[26]; Image27 = m_bilder[27]; Image28 = m_bilder[28]; Image29 = m_bilder[29];
+    Image30 = m_bilder[30]; Image31 = m_bilder[31]; Image32 = m_bilder[32]; Image33 = m_bilder[33];
+    Image34 = m_bilder[34]; Image35 = m_bilder[35]; Image36 = m_bilder[36];
 
     Timer1 = timer(Form1, 1, 1000);
     Timer2 = timer(Form1, 2, 1000);

@@ -3,8 +3,15 @@
 #include "Bilder.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 #include <QtGlobal>
+
+#include <chrono>
+#include <cstdio>
 
 bool Start::desktopVorhanden(QString *meldung)
 {
@@ -33,4 +40,58 @@ void Start::einrichten()
     QGuiApplication::setDesktopFileName(QStringLiteral("de.wissolant.Wissolant"));
     registriereSchriften();
     QApplication::setWindowIcon(Bilder::symbol());
+}
+
+namespace {
+
+class ErstesBild : public QObject
+{
+public:
+    ErstesBild(QWidget *fenster, std::function<void()> danach)
+        : QObject(fenster)
+        , m_danach(std::move(danach))
+    {
+        fenster->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !m_gemeldet) {
+            m_gemeldet = true;
+            // Queued: the paint is handled and on the screen first.
+            QTimer::singleShot(0, this, [this] {
+                m_danach();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_danach;
+    bool m_gemeldet = false;
+};
+
+} // namespace
+
+void Start::nachErstemBild(QWidget *fenster, std::function<void()> danach)
+{
+    new ErstesBild(fenster, std::move(danach));
+}
+
+long long Start::uhrNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Start::erstesBildMessen(QWidget *fenster)
+{
+    if (qEnvironmentVariableIsEmpty("WISSOLANT_BENCH_ERSTES_BILD"))
+        return;
+    nachErstemBild(fenster, [] {
+        std::printf("%lld\n", uhrNs());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
 }

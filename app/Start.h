@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class QString;
+class QWidget;
 
 namespace Start {
 
@@ -10,5 +13,17 @@ bool desktopVorhanden(QString *meldung);
 
 // Sets up the application (fonts, icon, names) once the QApplication exists.
 void einrichten();
+
+// Calls `danach` once, as soon as `fenster` has been painted for the first time.
+void nachErstemBild(QWidget *fenster, std::function<void()> danach);
+
+// Start-up measurement (bench/bench_fenster): with WISSOLANT_BENCH_ERSTES_BILD
+// set in the environment, the program prints the steady clock in nanoseconds
+// once `fenster` has been painted for the first time, and exits. Without it,
+// nothing happens.
+void erstesBildMessen(QWidget *fenster);
+
+// The steady clock's reading in nanoseconds, as printed above.
+long long uhrNs();
 
 } // namespace Start

@@ -1,9 +1,12 @@
 #include "Ablage.h"
-#include "Form1.h"
+#include "Intro.h"
+#include "Klang.h"
+#include "Programm.h"
 #include "Start.h"
 #include "Zufall.h"
 
 #include <QApplication>
+#include <QUrl>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -17,7 +20,9 @@ int main(int argc, char *argv[])
     Start::einrichten();
 
     UhrZufall zufall;
-    Form1 hauptfenster(Ablage::einstellungsDatei(), zufall);
-    hauptfenster.show();
+    Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
+    Programm programm(Ablage::einstellungsDatei(), zufall, klang);
+    programm.starten();
+    Start::erstesBildMessen(programm.intro());
     return app.exec();
 }

@@ -1,0 +1,71 @@
+#include "Bildfeld.h"
+
+#include "Twips.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace {
+// The pictures are drawn at twice their size; the face keeps that sharpness.
+constexpr qreal Aufloesung = 2.0;
+} // namespace
+
+Bildfeld::Bildfeld(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Bildfeld::setzeTwips(int links, int oben, int breite, int hoehe)
+{
+    m_breite = breite;
+    m_hoehe = hoehe;
+    twips::setze(this, links, oben, breite, hoehe);
+    neuZeichnen();
+}
+
+void Bildfeld::setBild(const QPixmap &bild)
+{
+    m_bild = bild;
+    neuZeichnen();
+}
+
+void Bildfeld::setHintergrund(QRgb farbe)
+{
+    m_hintergrund = farbe;
+    neuZeichnen();
+}
+
+void Bildfeld::neuZeichnen()
+{
+    m_ansicht = QImage(size() * Aufloesung, QImage::Format_RGB32);
+    m_ansicht.setDevicePixelRatio(Aufloesung);
+    m_ansicht.fill(m_hintergrund);
+    if (!m_bild.isNull()) {
+        QPainter p(&m_ansicht);
+        p.drawPixmap(QPoint(0, 0), m_bild);
+    }
+    update();
+}
+
+void Bildfeld::fuellen(int x1, int y1, int x2, int y2)
+{
+    // Both corners belong to the rectangle, as on the original boxes.
+    const QRect r = QRect(QPoint(twips::px(x1), twips::px(y1)), QPoint(twips::px(x2), twips::px(y2))).normalized();
+    {
+        QPainter p(&m_ansicht);
+        p.fillRect(r, QColor(m_zeichenFarbe));
+    }
+    update(r);
+}
+
+void Bildfeld::pumpen()
+{
+    QCoreApplication::processEvents();
+}
+
+void Bildfeld::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), m_ansicht);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Zeichenflaeche.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+// A picture box of the splash: no border, a back colour, its picture at the
+// picture's own size from the top-left corner, and a face that fills paint
+// into, so that the box shows the picture with its erased blocks. Its units
+// are twips.
+class Bildfeld : public QWidget, public Zeichenflaeche
+{
+    Q_OBJECT
+public:
+    explicit Bildfeld(QWidget *parent = nullptr);
+
+    // Place and size in twips; the face starts over from the picture.
+    void setzeTwips(int links, int oben, int breite, int hoehe);
+    void setBild(const QPixmap &bild);
+    void setHintergrund(QRgb farbe);
+
+    int innenBreite() const override { return m_breite; }
+    int innenHoehe() const override { return m_hoehe; }
+    QRgb hintergrund() const override { return m_hintergrund; }
+    QRgb zeichenFarbe() const override { return m_zeichenFarbe; }
+    void setzeZeichenFarbe(QRgb farbe) override { m_zeichenFarbe = farbe; }
+    void fuellen(int x1, int y1, int x2, int y2) override;
+    void pumpen() override;
+
+    // What the box shows, in logical pixels (device pixel ratio 2).
+    const QImage &ansicht() const { return m_ansicht; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void neuZeichnen();
+
+    int m_breite = 0;
+    int m_hoehe = 0;
+    QRgb m_hintergrund = qRgb(0, 0, 0);
+    QRgb m_zeichenFarbe = qRgb(0, 0, 0);
+    QPixmap m_bild;
+    QImage m_ansicht;
+};

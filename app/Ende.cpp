@@ -1,0 +1,133 @@
+#include "Ende.h"
+
+#include "Abspieler.h"
+#include "Beschriftung.h"
+#include "Bild.h"
+#include "Bilder.h"
+#include "Einstrahlen.h"
+#include "Inhalt.h"
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr unsigned Hintergrund = 0x00000000;
+
+QImage autorenBild()
+{
+    // The box is 217 × 113 pixels, its picture 215 × 111: the margin keeps
+    // the box's back colour. Read at one picture pixel per window pixel.
+    QImage box(twips::px(3255), twips::px(1695), QImage::Format_RGB32);
+    box.fill(vbFarbe(Hintergrund));
+    QImage bild = Bilder::lade(QStringLiteral("autor_1x")).toImage();
+    if (!bild.isNull()) {
+        bild.setDevicePixelRatio(1.0);
+        QPainter p(&box);
+        p.drawImage(QPoint(0, 0), bild);
+    }
+    return box;
+}
+
+} // namespace
+
+Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
+    : QWidget(parent)
+    , m_beenden(std::move(beenden))
+    , m_tempo(tempo)
+{
+    setObjectName(QStringLiteral("Ende"));
+    // No frame, no title bar, no taskbar button, and so nothing to drag it by.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    m_flaeche = QImage(size(), QImage::Format_RGB32);
+    m_flaeche.fill(vbFarbe(Hintergrund));
+
+    Image1 = new Bild(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setBild(Bilder::lade(QStringLiteral("spielname")));
+    Image1->setGestreckt(true);
+    twips::setze(Image1, 240, 120, 5640, 2445);
+
+    Label1 = new Beschriftung(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    twips::setze(Label1, 1920, 2640, 1935, 375);
+    Label1->setFont(arial(14.25));
+    Label1->setFarbe(QColor(vbFarbe(0x0000FF00)));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setText(QStringLiteral("Ein Spiel von"));
+
+    Label2 = new Beschriftung(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    twips::setze(Label2, 120, 5160, 2775, 255);
+    Label2->setFont(arial(9.75));
+    Label2->setFarbe(QColor(vbFarbe(0x000000FF)));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setText(QString::fromUtf8(Inhalt::WebAdresse));
+    Label2->setCursor(Qt::PointingHandCursor);
+
+    Picture2 = autorenBild();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &Ende::Timer1_Timer);
+
+    if (const QScreen *schirm = QGuiApplication::primaryScreen()) {
+        QRect mitte(QPoint(), size());
+        mitte.moveCenter(schirm->availableGeometry().center());
+        move(mitte.topLeft());
+    }
+    Timer1->start();
+}
+
+Ende::~Ende() = default;
+
+void Ende::Timer1_Timer()
+{
+    ++m_endeTakt;
+    if (m_endeTakt != 1)
+        return;
+
+    qint16 strahlX = 340;
+    qint16 strahlY = 400;
+    qint16 zielLinks = 110;
+    qint16 zielOben = 200;
+    QString farbe = QString::number(Hintergrund);
+    auto buch = std::make_shared<Strahlenbuch>();
+    Einstrahlen(Picture2, strahlX, strahlY, zielLinks, zielOben, farbe, *buch);
+    Timer1->stop();
+
+    // The rays are spread over a couple of seconds: drawn at the machine's
+    // speed the picture would simply be there.
+    auto *spieler = new Abspieler(
+        buch->linien().size(), m_tempo.strahlen,
+        [this, buch](qsizetype ab, qsizetype mindestens) {
+            buch->zeichne(m_flaeche, ab, mindestens);
+            m_gezeichnet = mindestens;
+            return mindestens;
+        },
+        this);
+    connect(spieler, &Abspieler::fortschritt, this, qOverload<>(&QWidget::update));
+    connect(spieler, &Abspieler::fertig, this, [this, spieler] {
+        spieler->deleteLater();
+        if (m_tempo.halten.count() > 0)
+            QTimer::singleShot(m_tempo.halten, this, [this] { m_beenden(); });
+        else
+            m_beenden();
+    });
+    spieler->start();
+}
+
+void Ende::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), m_flaeche);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Tempo.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class Bild;
+class Bildfeld;
+class Klang;
+class QTimer;
+class Zufall;
+
+// The splash: the maker's logo, 'Present', the title phrase and the game's
+// name one after another on a timeline of whole seconds, the first three
+// erased block by block, then the start picture 'zum Spiel'.
+class Intro : public QWidget
+{
+    Q_OBJECT
+public:
+    // `zufall` and `klang` must outlive the window.
+    Intro(Zufall &zufall, Klang &klang, Tempo tempo = {}, QWidget *parent = nullptr);
+    ~Intro() override;
+
+    // Outer size; the window has no frame, so this is also its inside.
+    static constexpr int BreiteTwips = 8265;
+    static constexpr int HoeheTwips = 5610;
+
+    Bildfeld *Picture1;
+    Bildfeld *Picture2;
+    Bildfeld *Picture3;
+    Bildfeld *Picture4;
+    Bild *Image5;
+    QTimer *Timer1;
+
+    int introTakt() const { return m_introTakt; }
+    // Whether a dissolve is still being shown.
+    bool blendetAus() const;
+
+    void Timer1_Timer();
+    void Image5_Click();
+
+signals:
+    // The start picture was clicked: the main window is to be shown now,
+    // before the splash closes.
+    void hauptfensterZeigen();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::milliseconds dauer,
+                    std::function<void()> danach);
+    void klangAnhalten();
+
+    Zufall &m_zufall;
+    Klang &m_klang;
+    Tempo m_tempo;
+    int m_introTakt = 0;
+    bool m_klangAus = false;
+};

@@ -1,0 +1,55 @@
+#include "Programm.h"
+
+#include "Ende.h"
+#include "Form1.h"
+#include "Intro.h"
+
+#include <QApplication>
+
+Programm::Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo,
+                   std::function<void()> beenden)
+    : m_einstellungsDatei(einstellungsDatei)
+    , m_zufall(zufall)
+    , m_klang(klang)
+    , m_tempo(tempo)
+    , m_beenden(std::move(beenden))
+{
+}
+
+Programm::~Programm()
+{
+    delete m_intro.data();
+}
+
+void Programm::starten()
+{
+    m_intro = new Intro(m_zufall, m_klang, m_tempo);
+    // Closing the splash unloads it.
+    m_intro->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_intro, &Intro::hauptfensterZeigen, this, &Programm::hauptfensterZeigen);
+    m_intro->show();
+}
+
+void Programm::hauptfensterZeigen()
+{
+    if (m_hauptfenster)
+        return;
+    m_hauptfenster = std::make_unique<Form1>(m_einstellungsDatei, m_zufall);
+    connect(m_hauptfenster.get(), &Form1::verlassen, this, &Programm::endeZeigen);
+    m_hauptfenster->show();
+}
+
+void Programm::endeZeigen()
+{
+    if (m_ende)
+        return;
+    m_ende = std::make_unique<Ende>(m_beenden, m_tempo);
+    m_ende->show();
+}
+
+void Programm::allesBeenden()
+{
+    // Every window still open (info, rules, cheats) goes with the process.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}

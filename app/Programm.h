@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Intro.h"
+#include "Tempo.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Ende;
+class Form1;
+class Klang;
+class Zufall;
+
+// The process from start to end: the splash first; its start picture opens
+// the main window; leaving the main window shows the closing window, which
+// ends the process.
+class Programm : public QObject
+{
+    Q_OBJECT
+public:
+    // `zufall` and `klang` must outlive the program. `beenden` ends the
+    // process; by default it closes every window and quits the event loop.
+    Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo = {},
+             std::function<void()> beenden = allesBeenden);
+    ~Programm() override;
+
+    void starten();
+
+    Intro *intro() const { return m_intro; }
+    Form1 *hauptfenster() const { return m_hauptfenster.get(); }
+    Ende *ende() const { return m_ende.get(); }
+
+    static void allesBeenden();
+
+private:
+    void hauptfensterZeigen();
+    void endeZeigen();
+
+    QString m_einstellungsDatei;
+    Zufall &m_zufall;
+    Klang &m_klang;
+    Tempo m_tempo;
+    std::function<void()> m_beenden;
+    QPointer<Intro> m_intro;
+    std::unique_ptr<Form1> m_hauptfenster;
+    std::unique_ptr<Ende> m_ende;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRgb>
+
+// What the splash's dissolve needs of a picture box: its inner size in the
+// box's own units, its colours, a filled rectangle and a pause for pending
+// window events. A box draws it, a recording keeps it for later.
+class Zeichenflaeche
+{
+public:
+    virtual ~Zeichenflaeche() = default;
+
+    virtual int innenBreite() const = 0;
+    virtual int innenHoehe() const = 0;
+    virtual QRgb hintergrund() const = 0;
+    virtual QRgb zeichenFarbe() const = 0;
+    virtual void setzeZeichenFarbe(QRgb farbe) = 0;
+
+    // Fills the rectangle with the corners (x1, y1) and (x2, y2), edges
+    // included, with the drawing colour.
+    virtual void fuellen(int x1, int y1, int x2, int y2) = 0;
+
+    // Lets every window event that is already queued be handled.
+    virtual void pumpen() = 0;
+};

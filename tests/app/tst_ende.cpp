@@ -1,0 +1,211 @@
+#include "Bilder.h"
+#include "Einstrahlen.h"
+#include "Ende.h"
+#include "Form1.h"
+#include "Form1Ui.h"
+#include "Intro.h"
+#include "Klang.h"
+#include "Programm.h"
+#include "Zufall.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr QRgb Schwarz = qRgb(0, 0, 0);
+
+class StillerKlang final : public Klang
+{
+public:
+    void abspielen() override {}
+    void anhalten() override {}
+};
+
+// A box of 217 x 113 whose every pixel has its own, never black, colour.
+QImage rauschen()
+{
+    QImage bild(217, 113, QImage::Format_RGB32);
+    QRandomGenerator zufall(4711);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, qRgb(1 + zufall.bounded(255), zufall.bounded(256), zufall.bounded(256)));
+    return bild;
+}
+
+// A tick as the timer itself gives it.
+void tick(QTimer *timer)
+{
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+} // namespace
+
+class TstEnde : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registriereSchriften(); }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("QImage"))); }
+
+    void strahlen();
+    void bild_data();
+    void bild();
+    void nurDerErsteTaktZeichnet();
+    void verlassenFuehrtZumEnde_data();
+    void verlassenFuehrtZumEnde();
+};
+
+void TstEnde::strahlen()
+{
+    const QImage box = rauschen();
+    qint16 sx = 340, sy = 400, links = 110, oben = 200;
+    QString farbe = QStringLiteral("255"); // red, so that erasing rays can be told apart
+    Strahlenbuch buch;
+    Einstrahlen(box, sx, sy, links, oben, farbe, buch);
+    const QList<Strahlenbuch::Linie> &l = buch.linien();
+    QCOMPARE(l.size(), 218 * 114 + 218 + 114);
+    for (const Strahlenbuch::Linie &x : l)
+        QCOMPARE(x.von, QPoint(340, 400));
+    // Column by column; each column ends with its erasing ray to row H.
+    QCOMPARE(l[0].nach, QPoint(110, 200));
+    QCOMPARE(l[0].farbe, box.pixel(0, 0));
+    QCOMPARE(l[112].nach, QPoint(110, 312));
+    QCOMPARE(l[112].farbe, box.pixel(0, 112));
+    QCOMPARE(l[113].nach, QPoint(110, 313));
+    QCOMPARE(l[113].farbe, qRgb(255, 0, 0));
+    QCOMPARE(l[114].nach, QPoint(110, 313));
+    QCOMPARE(l[115].nach, QPoint(111, 200));
+    QCOMPARE(l[115].farbe, box.pixel(1, 0));
+    // The box's bottom-right pixel lands on (326, 312).
+    QCOMPARE(l[216 * 115 + 112].nach, QPoint(326, 312));
+    QCOMPARE(l[216 * 115 + 112].farbe, box.pixel(216, 112));
+    // The column past the box carries the erasing colour only.
+    for (int i = 217 * 115; i < 218 * 115; ++i) {
+        QCOMPARE(l[i].nach.x(), 327);
+        QCOMPARE(l[i].farbe, qRgb(255, 0, 0));
+    }
+    // Last, the fan to the right of the picture.
+    for (int j = 0; j <= 113; ++j) {
+        QCOMPARE(l[218 * 115 + j].nach, QPoint(327, 200 + j));
+        QCOMPARE(l[218 * 115 + j].farbe, qRgb(255, 0, 0));
+    }
+    QCOMPARE(sx, 340);
+    QCOMPARE(farbe, QStringLiteral("255"));
+}
+
+// The finished window: the box pixel for pixel at (110, 200), every trail
+// painted over.
+void TstEnde::bild_data()
+{
+    QTest::addColumn<bool>("echtesBild");
+    QTest::newRow("Autorenbild") << true;
+    QTest::newRow("Rauschen") << false;
+}
+
+void TstEnde::bild()
+{
+    QFETCH(bool, echtesBild);
+    int beendet = 0;
+    Ende ende([&] { ++beendet; }, Tempo::ungebremst());
+    QCOMPARE(ende.size(), QSize(405, 376));
+    QCOMPARE(ende.Picture2.size(), QSize(217, 113));
+    if (echtesBild) {
+        // The author's picture on the box's black margin.
+        QImage autor = Bilder::lade(QStringLiteral("autor_1x")).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(autor.size(), QSize(215, 111));
+        for (int x = 0; x < 217; ++x)
+            for (int y = 0; y < 113; ++y)
+                QCOMPARE(ende.Picture2.pixel(x, y), (x < 215 && y < 111) ? autor.pixel(x, y) : Schwarz);
+    } else {
+        ende.Picture2 = rauschen();
+    }
+
+    ende.Timer1_Timer();
+    QCOMPARE(beendet, 1);
+    QCOMPARE(ende.gezeichneteLinien(), 25184);
+    const QImage &f = ende.flaeche();
+    int falsch = 0;
+    for (int y = 0; y < f.height(); ++y)
+        for (int x = 0; x < f.width(); ++x) {
+            const bool imBild = x >= 110 && x < 327 && y >= 200 && y < 313;
+            const QRgb soll = imBild ? ende.Picture2.pixel(x - 110, y - 200) : Schwarz;
+            if (f.pixel(x, y) != soll && falsch++ < 5)
+                qWarning("Pixel (%d, %d): %08x statt %08x", x, y, f.pixel(x, y), soll);
+        }
+    QCOMPARE(falsch, 0);
+}
+
+void TstEnde::nurDerErsteTaktZeichnet()
+{
+    int beendet = 0;
+    Ende ende([&] { ++beendet; }, Tempo::ungebremst());
+    QVERIFY(ende.Timer1->isActive());
+    QCOMPARE(ende.Timer1->interval(), 10);
+    ende.Timer1_Timer();
+    QVERIFY(!ende.Timer1->isActive());
+    const QImage nachDemErsten = ende.flaeche();
+    ende.Picture2 = rauschen();
+    ende.Timer1_Timer();
+    QCOMPARE(ende.endeTakt(), 2);
+    QCOMPARE(ende.gezeichneteLinien(), 25184);
+    QCOMPARE(ende.flaeche(), nachDemErsten);
+    QCOMPARE(beendet, 1);
+}
+
+// The whole process: splash, main window, leaving it by its exit picture or
+// its close button, the closing window, the end with every window closed.
+void TstEnde::verlassenFuehrtZumEnde_data()
+{
+    QTest::addColumn<bool>("schliessknopf");
+    QTest::newRow("Schließknopf") << true;
+    QTest::newRow("Image45") << false;
+}
+
+void TstEnde::verlassenFuehrtZumEnde()
+{
+    QFETCH(bool, schliessknopf);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
+    UhrZufall zufall;
+    StillerKlang klang;
+    int beendet = 0;
+    QWidget fremdesFenster; // stands in for an open info window
+    Programm programm(datei, zufall, klang, Tempo::ungebremst(), [&] {
+        ++beendet;
+        QApplication::closeAllWindows();
+    });
+    programm.starten();
+    QPointer<Intro> intro = programm.intro();
+    QVERIFY(intro && intro->isVisible());
+    QVERIFY(!programm.hauptfenster());
+    for (int n = 0; n < 14; ++n)
+        intro->Timer1_Timer();
+    intro->Image5_Click();
+    Form1 *form1 = programm.hauptfenster();
+    QVERIFY(form1 && form1->isVisible());
+    QTRY_VERIFY(!intro);
+    fremdesFenster.show();
+
+    QVERIFY(!programm.ende());
+    if (schliessknopf)
+        form1->close();
+    else
+        form1->Image45_Click();
+    Ende *ende = programm.ende();
+    QVERIFY(ende && ende->isVisible());
+    QVERIFY(!form1->isVisible());
+    QVERIFY(ende->Timer1->isActive());
+    QCOMPARE(beendet, 0);
+    tick(ende->Timer1);
+    QCOMPARE(beendet, 1);
+    QVERIFY(!ende->isVisible());
+    QVERIFY(!fremdesFenster.isVisible());
+    // Leaving writes nothing.
+    QVERIFY(!QFile::exists(datei));
+}
+
+QTEST_MAIN(TstEnde)
+#include "tst_ende.moc"

@@ -46,8 +46,8 @@ void KnopfHover::ueberFlaeche()
 bool KnopfHover::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     // A move reaches the window itself either over its free surface or
-    // passed up from a control that did not take it (a disabled button,
-    // say); only the first counts as the free surface.
+    // passed up from a control that left it unhandled; only the first
+    // counts as the free surface.
     if (objekt == m_fenster && ereignis->type() == QEvent::MouseMove) {
         const auto *maus = static_cast<QMouseEvent *>(ereignis);
         if (!m_fenster->childAt(maus->position().toPoint()))

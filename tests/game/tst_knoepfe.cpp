@@ -1,0 +1,317 @@
+// The answer buttons: layouts, which buttons each task shows, what a
+// question writes on them, and the hover colours.
+
+#include "Spieltisch.h"
+
+#include "Aufgabenfolge.h"
+#include "Countdown.h"
+#include "Fragenziehung.h"
+#include "Spielkontext.h"
+
+#include <QSet>
+
+class TestKnoepfe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registriereSchriften(); }
+
+    void buttons_data();
+    void buttons();
+    void buttons2_data();
+    void buttons2();
+    void sichtbarkeitUndTitel_data();
+    void sichtbarkeitUndTitel();
+    void praesentation_data();
+    void praesentation();
+    void fehlenderDatensatz();
+    void hover();
+};
+
+namespace {
+
+using Plaetze = QList<QPoint>; // twips, A.. in order; (-1, -1): stays
+
+QList<QPoint> plaetze(Form1Ui &ui, int erster)
+{
+    QList<QPoint> p;
+    for (int i = erster; i < erster + 4; ++i)
+        p << QPoint(twips::links(ui.antwort(i)), twips::oben(ui.antwort(i)));
+    return p;
+}
+
+} // namespace
+
+void TestKnoepfe::buttons_data()
+{
+    QTest::addColumn<int>("wahl");
+    QTest::addColumn<Plaetze>("erwartet");
+    const QPoint ol(2640, 4320), orr(5400, 4320), ul(2640, 5400), ur(5400, 5400);
+    QTest::newRow("1") << 1 << Plaetze{ol, orr, ul, ur};
+    QTest::newRow("2") << 2 << Plaetze{orr, ol, ul, ur};
+    QTest::newRow("3") << 3 << Plaetze{ul, orr, ol, ur};
+    QTest::newRow("4") << 4 << Plaetze{ur, orr, ul, ol};
+    QTest::newRow("5") << 5 << Plaetze{ol, orr, ur, ul};
+    QTest::newRow("6") << 6 << Plaetze{ol, ul, orr, ur};
+    QTest::newRow("7") << 7 << Plaetze{orr, ol, ur, ul};
+    QTest::newRow("8") << 8 << Plaetze{ul, ur, ol, orr};
+}
+
+void TestKnoepfe::buttons()
+{
+    QFETCH(int, wahl);
+    QFETCH(Plaetze, erwartet);
+
+    // Drawn by the end of the bonus chance, as in a game.
+    Spieltisch t;
+    t.starte(QStringLiteral("Rita"), 1, 5, wahl, 1);
+    QCOMPARE(t.stand().Buttons.wert(), wahl);
+    QCOMPARE(plaetze(t.ui(), 0), erwartet);
+    QCOMPARE(QSet<QPoint>(erwartet.begin(), erwartet.end()).size(), 4);
+    const QList<QPoint> e_h = plaetze(t.ui(), 4);
+
+    // The same pick for task 2 runs no reaction and leaves them where they are.
+    t.panelAbwarten();
+    t.richtig();
+    t.naechste(10, wahl, 0, 21);
+    QCOMPARE(plaetze(t.ui(), 0), erwartet);
+    QCOMPARE(plaetze(t.ui(), 4), e_h);
+}
+
+void TestKnoepfe::buttons2_data()
+{
+    QTest::addColumn<int>("wahl");
+    QTest::addColumn<Plaetze>("erwartet");
+    const QPoint bleibt(-1, -1);
+    const QPoint ml(120, 4800), mr(7920, 4800);
+    const QPoint ol(120, 4320), orr(7920, 4320), ul(120, 5400), ur(7920, 5400);
+    QTest::newRow("1") << 1 << Plaetze{ml, mr, bleibt, bleibt};
+    QTest::newRow("2") << 2 << Plaetze{mr, ml, bleibt, bleibt};
+    QTest::newRow("3") << 3 << Plaetze{orr, ur, ol, ul};
+    QTest::newRow("4") << 4 << Plaetze{ur, orr, ul, ol};
+    QTest::newRow("5") << 5 << Plaetze{ol, ur, orr, ul};
+    QTest::newRow("6") << 6 << Plaetze{ul, ur, ol, orr};
+}
+
+void TestKnoepfe::buttons2()
+{
+    QFETCH(int, wahl);
+    QFETCH(Plaetze, erwartet);
+
+    Spieltisch t;
+    Form1Ui &ui = t.ui();
+    const QList<QPoint> vorher = plaetze(ui, 4);
+    t.stand().Buttons2.setze(wahl);
+    const QList<QPoint> nachher = plaetze(ui, 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(nachher.at(i), erwartet.at(i) == QPoint(-1, -1) ? vorher.at(i) : erwartet.at(i));
+    QCOMPARE(QSet<QPoint>(nachher.begin(), nachher.end()).size(), 4);
+    // A..D are not the second pick's business.
+    QCOMPARE(twips::links(ui.Commanda), 1560);
+}
+
+void TestKnoepfe::sichtbarkeitUndTitel_data()
+{
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<QString>("sichtbar");
+    QTest::addColumn<QString>("titel");
+    const char *titel[16] = {
+        nullptr,
+        "1. Aufgabe: Ganz normale Frage", "2. Aufgabe: Der Partner", "3. Aufgabe: Guinness Rekorde",
+        "4. Aufgabe: Fotoaction?", "5. Aufgabe: ABCXYZ", "6. Aufgabe: Computer@Frage",
+        "7. Aufgabe: Jeopardy", "8. Aufgabe: Werbung", "9. Aufgabe: Tierworld", "10. Aufgabe: Tipptime",
+        "11. Aufgabe: Sport ist Mord", "12. Aufgabe: Reimtime", "13. Aufgabe: What`s wrong?",
+        "14. Aufgabe: Die unmögliche Frage", "15. Aufgabe: Die unmögliche Frage",
+    };
+    for (int k = 1; k <= 15; ++k) {
+        const char *sichtbar = k == 3 ? "AB" : k == 10 ? "ABC" : k == 14 ? "ABCDEF" : k == 15 ? "ABCDEFGH" : "ABCD";
+        QTest::addRow("%d", k) << k << QString::fromLatin1(sichtbar) << QString::fromUtf8(titel[k]);
+    }
+}
+
+void TestKnoepfe::sichtbarkeitUndTitel()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(QString, sichtbar);
+    QFETCH(QString, titel);
+
+    Spieltisch t;
+    Form1Ui &ui = t.ui();
+    t.starte(QStringLiteral("Sam"), 1, 5, 1, 1);
+    t.spieleBis(aufgabe);
+    auto zeigt = [&] {
+        QString s;
+        for (int i = 0; i < 8; ++i) {
+            if (ui.antwort(i)->isVisible())
+                s += QLatin1Char(char('A' + i));
+        }
+        return s;
+    };
+    QCOMPARE(zeigt(), sichtbar);
+    QCOMPARE(ui.Label2->text(), titel);
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(ui.antwort(i)->isEnabled());
+
+    // After a right answer the buttons in use stay visible but disabled; G
+    // and H go, and E and F too once task 15 is next.
+    t.richtig();
+    QString nachKlick = sichtbar;
+    nachKlick.remove(QLatin1Char('G')).remove(QLatin1Char('H'));
+    if (aufgabe == 14)
+        nachKlick = QStringLiteral("ABCD");
+    if (aufgabe == 15)
+        nachKlick.clear(); // the victory hides them all
+    QCOMPARE(zeigt(), nachKlick);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(!ui.antwort(i)->isEnabled());
+    QCOMPARE(ui.Image42->isVisible(), aufgabe <= 7);
+    QCOMPARE(ui.Image43->isVisible(), aufgabe >= 8 && aufgabe <= 14);
+}
+
+void TestKnoepfe::praesentation_data()
+{
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("foto");
+    QTest::newRow("task 1, id 25") << 1 << 25 << 0;
+    QTest::newRow("task 2, id 25") << 2 << 25 << 0;
+    QTest::newRow("task 3, id 42") << 3 << 42 << 0;
+    QTest::newRow("task 4, id 61") << 4 << 61 << 1;
+    QTest::newRow("task 4, id 80") << 4 << 80 << 20;
+    QTest::newRow("task 10, id 193") << 10 << 193 << 0;
+    QTest::newRow("task 14, id 267") << 14 << 267 << 0;
+    QTest::newRow("task 15, id 289") << 15 << 289 << 0;
+}
+
+void TestKnoepfe::praesentation()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(int, id);
+    QFETCH(int, foto);
+
+    Spieltisch t;
+    Form1Ui &ui = t.ui();
+    t.starte(QStringLiteral("Tom"), 1, 5, 1, aufgabe == 1 ? id : 1);
+    QStringList vorherigeBeschriftungen;
+    if (aufgabe > 1) {
+        t.spieleBis(aufgabe - 1);
+        t.richtig();
+        for (int i = 0; i < 8; ++i)
+            vorherigeBeschriftungen << ui.antwort(i)->text();
+        t.naechste(Ziehung[aufgabe].einsatzA, 1, aufgabe == 15 ? 3 : 1, id);
+    }
+    const Quizfrage *frage = Fragenkatalog::finde(aufgabe, id);
+    QVERIFY(frage);
+    QCOMPARE(ui.Label1->text(), frage->Fragetext);
+    const int inBenutzung = Fragenkatalog::knoepfeInBenutzung(aufgabe);
+    QCOMPARE(frage->Antworten.size(), inBenutzung);
+    for (int i = 0; i < 8; ++i) {
+        if (i < inBenutzung)
+            QCOMPARE(ui.antwort(i)->text(), frage->Antworten.at(i));
+        else if (!vorherigeBeschriftungen.isEmpty())
+            QCOMPARE(ui.antwort(i)->text(), vorherigeBeschriftungen.at(i)); // unused ones keep theirs
+    }
+    for (int n = 1; n <= 20; ++n)
+        QCOMPARE(ui.bild(n)->isVisible(), n == foto);
+
+    // The right button wins whatever task showed the id.
+    t.panelAbwarten();
+    t.klicke(rechterKnopf(id));
+    QCOMPARE(t.stand().Fragen.wert(), aufgabe + 1);
+    QCOMPARE(t.stand().Verloren.wert(), 0);
+    // The photograph stays while task 4 is answered; task 5's draw hides it.
+    if (foto) {
+        QVERIFY(ui.bild(foto)->isVisible());
+        t.naechste(10, 1, 0, 81);
+        QVERIFY(!ui.bild(foto)->isVisible());
+    }
+}
+
+void TestKnoepfe::fehlenderDatensatz()
+{
+    Spieltisch t;
+    Form1Ui &ui = t.ui();
+    Spielkontext k{*t.f, ui, t.stand(), t.zufall, t.f->rekordbuch(), [] {}};
+    Countdown countdown(k);
+    Aufgabenfolge aufgaben(k, countdown);
+    Fragenziehung ziehung(k, aufgaben, countdown);
+
+    ziehung.praesentiere(3, 300);
+    QCOMPARE(ui.Label1->text(), QStringLiteral("Willkommen bei dem Grübelturm"));
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(ui.antwort(i)->text(), QStringLiteral("%1:").arg(QLatin1Char(char('A' + i))));
+    ziehung.praesentiere(4, 61);
+    QVERIFY(!ui.Image1->isHidden());
+}
+
+void TestKnoepfe::hover()
+{
+    Spieltisch t;
+    Form1Ui &ui = t.ui();
+    t.starte(QStringLiteral("Uwe"), 1, 5, 1, 1);
+    t.panelAbwarten();
+    const QColor rot = farbe(0x000000FF), cyan = farbe(0x00FFFF00);
+    auto rote = [&] {
+        QString s;
+        for (int i = 0; i < 8; ++i) {
+            const QColor c = ui.antwort(i)->farbe();
+            if (c == rot)
+                s += QLatin1Char(char('A' + i));
+            else if (c != cyan)
+                s += QLatin1Char('?');
+        }
+        return s;
+    };
+    auto bewege = [&](QWidget *w, QPoint p = QPoint(-1, -1)) {
+        QTest::mouseMove(w, p == QPoint(-1, -1) ? w->rect().center() : p);
+    };
+    const QPoint frei(3, 470);
+    QCOMPARE(t.f->childAt(frei), nullptr);
+
+    QCOMPARE(rote(), QString());
+    bewege(ui.Commandb);
+    QCOMPARE(rote(), QStringLiteral("B"));
+    bewege(ui.Commandc);
+    QCOMPARE(rote(), QStringLiteral("C"));
+    bewege(ui.Label2);
+    QCOMPARE(rote(), QStringLiteral("C"));
+    bewege(ui.Image21);
+    QCOMPARE(rote(), QStringLiteral("C"));
+    bewege(ui.Label25);
+    QCOMPARE(rote(), QStringLiteral("C"));
+    bewege(t.f.get(), frei);
+    QCOMPARE(rote(), QString());
+    bewege(ui.Commanda);
+    QCOMPARE(rote(), QStringLiteral("A"));
+    bewege(ui.Label1, QPoint(5, ui.Label1->height() - 5));
+    QCOMPARE(rote(), QString());
+
+    // Answer on a red button, then on to the next-task picture.
+    bewege(ui.antwort(rechterKnopf(1)));
+    QTest::mouseClick(ui.antwort(rechterKnopf(1)), Qt::LeftButton);
+    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
+    bewege(ui.antwort(falscherKnopf(1)));
+    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
+    // A control that leaves its moves to the window is no free surface.
+    QWidget fremd(t.f.get());
+    fremd.setMouseTracking(true);
+    fremd.setGeometry(600, 400, 40, 40);
+    fremd.show();
+    bewege(&fremd);
+    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
+    bewege(ui.Image42);
+    QCOMPARE(rote(), QString());
+    bewege(ui.Image40, QPoint(3, 3));
+    QCOMPARE(rote(), QString());
+
+    // The name panel counts as well.
+    ui.Commandd->setFarbe(rot);
+    t.f->Image37_Click();
+    QVERIFY(ui.Frame4->isVisible());
+    bewege(ui.Frame4, QPoint(5, 5));
+    QCOMPARE(rote(), QString());
+}
+
+QTEST_MAIN(TestKnoepfe)
+#include "tst_knoepfe.moc"

@@ -101,7 +101,8 @@ bool liesDatei(const QString &pfad, QString *inhalt)
     QFile datei(pfad);
     if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = datei.read(MaxDateiGroesse);
+    // read(max) would reserve the whole 16 MB for every three-line file.
+    const QByteArray bytes = datei.size() <= MaxDateiGroesse ? datei.readAll() : datei.read(MaxDateiGroesse);
     *inhalt = ini::dekodiere(bytes);
     return true;
 }

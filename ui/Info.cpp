@@ -78,7 +78,8 @@ void Info::setupUi()
     Label3 = label(this, "Label3", 240, 2160, 3495, 495, 9.75, 0x0000FF00,
                    QStringLiteral("Programmiert wurde dieses Spiel von %1.").arg(autor));
     Label4 = label(this, "Label4", 240, 2760, 2895, 255, 9.75, 0x0000FF00,
-                   QStringLiteral("Idee und Fragen: %1").arg(autor));
+                   QStringLiteral("Ein Spiel von %1").arg(autor));
+    Label4->setWordWrap(false);
     Label8 = label(this, "Label8", 240, 3120, 6255, 495, 9.75, 0x0000C000,
                    QStringLiteral("Wenn ihr fragen habt oder etwas zu meinen Spiel sagen wollt, dann schreibt mir "
                                   "eine E-Mail. "));

@@ -131,7 +131,8 @@ void Regeln::setupUi()
                                    "dann ist die Zeit um. Schaffen sie also eine Aufgabe nicht in der vorgegebenen "
                                    "Zeit dann ist das Spiel vorbei."));
     Label27 = label(Frame2, "Label27", 0, 1680, 1455, 375, 14.25, 0x0000FF00, QStringLiteral("Highscore:"));
-    Label28 = label(Frame2, "Label28", 1560, 1800, 5295, 1095, 11.25, 0x0080FF80,
+    // Five lines in this font; the last one's descenders reach the bonus rule.
+    Label28 = label(Frame2, "Label28", 1560, 1800, 5295, 1350, 11.25, 0x0080FF80,
                     QStringLiteral("Ihre höchste Punktzahl wird mit ihrem Namen im Highscoreteil gespeichert. "
                                    "Sollten sie oder ein anderer diese Punktzahl übertreffen, dann wird die alte "
                                    "Highscore gelöscht und die neue wird dort eingefügt."));

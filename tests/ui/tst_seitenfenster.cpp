@@ -89,12 +89,34 @@ void TstSeitenfenster::fenster()
         r->Label4_Click();
         r->Label23_Click();
     }
+    if (auto *i = qobject_cast<Info *>(w)) {
+        // The widest look of the site link: the address, lit.
+        i->Timer1_Timer();
+        i->Timer1_Timer();
+        i->Label6_MouseMove();
+    }
     for (QWidget *c : w->findChildren<QWidget *>()) {
         if (c->isHidden())
             continue;
         const QRect platz(c->mapTo(w, QPoint(0, 0)), c->size());
         QVERIFY2(w->rect().contains(platz), qPrintable(c->objectName()));
     }
+    // And every text fits its label: no line is lost below or cut at the
+    // side (the descenders of the last line may touch the edge, as in the
+    // window design).
+    QStringList abgeschnitten;
+    for (Beschriftung *l : w->findChildren<Beschriftung *>()) {
+        const int art = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect noetig = l->fontMetrics().boundingRect(l->rect(), art, l->text());
+        if (noetig.width() > l->width() || noetig.height() - l->fontMetrics().descent() > l->height())
+            abgeschnitten << QStringLiteral("%1 %2x%3 in %4x%5")
+                                 .arg(l->objectName())
+                                 .arg(noetig.width())
+                                 .arg(noetig.height())
+                                 .arg(l->width())
+                                 .arg(l->height());
+    }
+    QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QStringLiteral(", "))));
 }
 
 void TstSeitenfenster::einFensterJeArt_data()

@@ -44,6 +44,9 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     setObjectName(QStringLiteral("Ende"));
     // No frame, no title bar, no taskbar button, and so nothing to drag it by.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // A splash-type window does not count as open when Qt decides whether
+    // the last window has closed; this one must keep the process alive.
+    setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
     setAttribute(Qt::WA_OpaquePaintEvent);
 

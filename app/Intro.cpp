@@ -38,6 +38,8 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     setObjectName(QStringLiteral("Intro"));
     // No title bar and no taskbar button.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // A splash-type window would not count as the last window of the process.
+    setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();

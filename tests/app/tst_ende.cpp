@@ -172,10 +172,10 @@ void TstEnde::verlassenFuehrtZumEnde()
     UhrZufall zufall;
     StillerKlang klang;
     int beendet = 0;
-    QWidget fremdesFenster; // stands in for an open info window
+    QWidget fremdesFenster;
     Programm programm(datei, zufall, klang, Tempo::ungebremst(), [&] {
         ++beendet;
-        QApplication::closeAllWindows();
+        Programm::allesBeenden();
     });
     programm.starten();
     QPointer<Intro> intro = programm.intro();
@@ -187,20 +187,29 @@ void TstEnde::verlassenFuehrtZumEnde()
     Form1 *form1 = programm.hauptfenster();
     QVERIFY(form1 && form1->isVisible());
     QTRY_VERIFY(!intro);
+    // An info window opened meanwhile; it does not hold the process up.
+    fremdesFenster.setAttribute(Qt::WA_QuitOnClose, false);
     fremdesFenster.show();
 
+    // Inside the real event loop: the closing window must keep the process
+    // alive when the main window goes, until its drawing is done.
     QVERIFY(!programm.ende());
-    if (schliessknopf)
-        form1->close();
-    else
-        form1->Image45_Click();
-    Ende *ende = programm.ende();
-    QVERIFY(ende && ende->isVisible());
-    QVERIFY(!form1->isVisible());
-    QVERIFY(ende->Timer1->isActive());
-    QCOMPARE(beendet, 0);
-    tick(ende->Timer1);
+    QPointer<Ende> ende;
+    bool zeichnetNoch = false;
+    QTimer::singleShot(0, this, [&] {
+        if (schliessknopf)
+            form1->close();
+        else
+            form1->Image45_Click();
+        ende = programm.ende();
+        zeichnetNoch = ende && ende->isVisible() && !form1->isVisible() && ende->Timer1->isActive() && beendet == 0;
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(qApp->exec(), 0);
+    QVERIFY(zeichnetNoch);
     QCOMPARE(beendet, 1);
+    QVERIFY(ende);
+    QCOMPARE(ende->gezeichneteLinien(), 25184);
     QVERIFY(!ende->isVisible());
     QVERIFY(!fremdesFenster.isVisible());
     // Leaving writes nothing.

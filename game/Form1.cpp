@@ -40,7 +40,7 @@ Form1::Form1(const QString &einstellungsDatei, Zufall &zufall, QWidget *parent)
     m_konsole = new CheatKonsole(ui, this);
     setWindowTitle(QStringLiteral("Wissolant"));
     setWindowIcon(Bilder::symbol());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Breite, Hoehe);

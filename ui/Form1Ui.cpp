@@ -3,6 +3,7 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
+#include "Fenster.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
@@ -18,25 +19,15 @@ namespace {
 
 Bild *neuesBild(QWidget *eltern, int nummer, const char *datei, bool gestreckt, int l, int o, int b, int h)
 {
-    auto *w = new Bild(eltern);
-    w->setObjectName(QStringLiteral("Image%1").arg(nummer));
-    w->setBild(Bilder::lade(QString::fromLatin1(datei)));
-    w->setGestreckt(gestreckt);
-    twips::setze(w, l, o, b, h);
-    return w;
+    const QByteArray name = "Image" + QByteArray::number(nummer);
+    return fenster::bild(eltern, name.constData(), datei, gestreckt, l, o, b, h);
 }
 
 Beschriftung *label(QWidget *eltern, int nummer, int l, int o, int b, int h, qreal pt, unsigned farbe,
                     const QString &text = QString(), Qt::Alignment ausrichtung = Qt::AlignLeft)
 {
-    auto *w = new Beschriftung(eltern);
-    w->setObjectName(QStringLiteral("Label%1").arg(nummer));
-    twips::setze(w, l, o, b, h);
-    w->setFont(arial(pt));
-    w->setFarbe(QColor(vbFarbe(farbe)));
-    w->setAlignment(ausrichtung | Qt::AlignTop);
-    w->setText(text);
-    return w;
+    const QByteArray name = "Label" + QByteArray::number(nummer);
+    return fenster::label(eltern, name.constData(), l, o, b, h, pt, farbe, text, ausrichtung);
 }
 
 Textfeld *textfeld(QWidget *eltern, int nummer, int l, int o, int b, int h, qreal pt, unsigned schrift,

@@ -226,8 +226,12 @@ void SaveINISetting(const QString &Filename, const QString &Key, const QString &
     datei.setDirectWriteFallback(false);
     if (!datei.open(QIODevice::WriteOnly))
         return;
-    const QString text = zeilen.join(g.zeilenende) + g.zeilenende;
-    datei.write(text.toUtf8());
+    const QByteArray bytes = (zeilen.join(g.zeilenende) + g.zeilenende).toUtf8();
+    // The bytes only reach the disk when the buffer is flushed, and QSaveFile
+    // would still put an empty file in place if that fails (disk full): check
+    // the flush and cancel, so the old file stays.
+    if (datei.write(bytes) != bytes.size() || !datei.flush())
+        datei.cancelWriting();
     datei.commit(); // on failure the old file stays in place; nothing is reported
     if (gesperrt)
         sperre.unlock();

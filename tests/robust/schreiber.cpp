@@ -1,0 +1,43 @@
+// A second process on the settings file, for the tests that kill a writer or
+// let two copies of the game write at once.
+//   schreiber schleife <datei>      counts on from the stored Nr for ever:
+//                                   Nr=n, then Nr1=n, then Nr2=name(n)
+//   schreiber rekord <datei> <N>    Nr1=i and Nr2=A<i> for i = 1..N
+//   schreiber versuche <datei> <N>  Nr=i for i = 1..N
+#include "IniDatei.h"
+#include "SchreiberName.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 3)
+        return 2;
+    const QString &art = a[1];
+    const QString &datei = a[2];
+    const QString abschnitt = QStringLiteral("Wissolant");
+    if (art == QLatin1String("schleife")) {
+        qint64 n = GetINISetting(datei, abschnitt, QStringLiteral("Nr"), QStringLiteral("0")).toLongLong();
+        for (;;) {
+            ++n;
+            SaveINISetting(datei, abschnitt, QStringLiteral("Nr"), QString::number(n));
+            SaveINISetting(datei, abschnitt, QStringLiteral("Nr1"), QString::number(n));
+            SaveINISetting(datei, abschnitt, QStringLiteral("Nr2"), schreiberName(n));
+        }
+    }
+    const int anzahl = a.value(3).toInt();
+    for (int i = 1; i <= anzahl; ++i) {
+        if (art == QLatin1String("rekord")) {
+            SaveINISetting(datei, abschnitt, QStringLiteral("Nr1"), QString::number(i));
+            SaveINISetting(datei, abschnitt, QStringLiteral("Nr2"), QStringLiteral("A%1").arg(i));
+        } else if (art == QLatin1String("versuche")) {
+            SaveINISetting(datei, abschnitt, QStringLiteral("Nr"), QString::number(i));
+        } else {
+            return 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,239 @@
+// Faults from outside while the game runs: the directory or the disk stops
+// taking writes, the process dies in the middle of a write, a second copy of
+// the game writes at the same time. The file must always hold a complete
+// state, and the game must go on without a word to the player.
+
+#include "Bilder.h"
+#include "Form1.h"
+#include "IniDatei.h"
+#include "Partie.h"
+#include "SchreiberName.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Alt = "[Wissolant]\r\nNr1=50\r\nNr=3\r\nNr2=Alt\r\n";
+
+QByteArray zustand(qint64 nr, qint64 nr1, qint64 nr2)
+{
+    return "[Wissolant]\r\nNr=" + QByteArray::number(nr) + "\r\nNr1=" + QByteArray::number(nr1) + "\r\nNr2="
+        + schreiberName(nr2).toUtf8() + "\r\n";
+}
+
+QStringList dateienIn(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestStoerungen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registriereSchriften(); }
+
+    // The directory stops taking writes between the start of an attempt and
+    // its end: the defeat's highscore is kept in memory, the file keeps what
+    // it had, and once the directory is back the next attempt is stored.
+    void verzeichnisNimmtNichtsMehr_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("schreibgeschuetzt") << "chmod";
+        QTest::newRow("durch eine Datei ersetzt") << "ersetzt";
+    }
+
+    void verzeichnisNimmtNichtsMehr()
+    {
+        QFETCH(QString, art);
+        if (art == QLatin1String("chmod") && ::geteuid() == 0)
+            QSKIP("root writes into read-only directories; the replaced-directory row covers root");
+
+        QTemporaryDir basis;
+        const QString ordner = basis.filePath(QStringLiteral("spiel"));
+        const QString weg = basis.filePath(QStringLiteral("spiel.weg"));
+        QVERIFY(QDir().mkdir(ordner));
+        const QString datei = ordner + QStringLiteral("/Wissolant.wso");
+        QVERIFY(partie::schreibe(datei, Alt));
+
+        NullZufall zufall;
+        Form1 f(datei, zufall);
+        f.show();
+        partie::beginne(f, QStringLiteral("Gast"));
+        const QByteArray nachStart = "[Wissolant]\r\nNr1=50\r\nNr=4\r\nNr2=Alt\r\n";
+        QCOMPARE(partie::inhalt(datei), nachStart);
+
+        if (art == QLatin1String("chmod")) {
+            QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0555), 0);
+        } else {
+            QVERIFY(QDir().rename(ordner, weg));
+            QVERIFY(partie::schreibe(ordner, "kein Verzeichnis"));
+        }
+
+        QVERIFY(partie::bisZurNiederlage(f));
+        QCOMPARE(f.stand().Rekord.wert(), QStringLiteral("100"));
+        QCOMPARE(f.stand().Rekordhalter.wert(), QStringLiteral("Gast"));
+        QCOMPARE(f.stand().Versuche.wert(), 4);
+
+        if (art == QLatin1String("chmod")) {
+            QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
+        } else {
+            QCOMPARE(partie::inhalt(ordner), QByteArray("kein Verzeichnis"));
+            QVERIFY(QFile::remove(ordner));
+            QVERIFY(QDir().rename(weg, ordner));
+        }
+        QCOMPARE(partie::inhalt(datei), nachStart);
+        QCOMPARE(dateienIn(ordner), QStringList{QStringLiteral("Wissolant.wso")});
+
+        f.Image44_Click();
+        partie::beginne(f, QStringLiteral("Gast"));
+        QCOMPARE(partie::inhalt(datei), QByteArray("[Wissolant]\r\nNr1=50\r\nNr=5\r\nNr2=Alt\r\n"));
+    }
+
+    // A full disk: every write fails, the old file survives whole, and no
+    // half-written temporary file is left taking the last bytes.
+    void platteVoll()
+    {
+        QTemporaryDir basis;
+        const QString ordner = basis.filePath(QStringLiteral("klein"));
+        QVERIFY(QDir().mkdir(ordner));
+        const QByteArray mp = QFile::encodeName(ordner);
+        if (::mount("tmpfs", mp.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here (%1); needs root")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        struct Aushaengen
+        {
+            QByteArray p;
+            ~Aushaengen() { ::umount2(p.constData(), MNT_DETACH); }
+        } aushaengen{mp};
+
+        const QString datei = ordner + QStringLiteral("/Wissolant.wso");
+        QVERIFY(partie::schreibe(datei, Alt));
+        const QString fueller = ordner + QStringLiteral("/fueller");
+        {
+            QFile f(fueller);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(512, 'f');
+            while (f.write(block) == block.size()) {
+            }
+        }
+        {
+            QFile probe(ordner + QStringLiteral("/probe"));
+            QVERIFY(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            QVERIFY2(probe.write("x", 1) != 1, "the disk is not full yet");
+            probe.remove();
+        }
+
+        NullZufall zufall;
+        Form1 f(datei, zufall);
+        f.show();
+        partie::beginne(f, QStringLiteral("Gast"));
+        QVERIFY(partie::bisZurNiederlage(f));
+        QCOMPARE(f.stand().Versuche.wert(), 4);
+        QCOMPARE(f.stand().Rekord.wert(), QStringLiteral("100"));
+        QCOMPARE(partie::inhalt(datei), Alt);
+        QCOMPARE(dateienIn(ordner), (QStringList{QStringLiteral("fueller"), QStringLiteral("Wissolant.wso")}));
+
+        // Room again: the next attempt is stored.
+        QVERIFY(QFile::remove(fueller));
+        f.Image44_Click();
+        partie::beginne(f, QStringLiteral("Gast"));
+        QCOMPARE(GetINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QString()),
+                 QStringLiteral("5"));
+    }
+
+    // A writer killed at random moments, many times over: the file always
+    // holds the state before or after one whole write, never a cut-off one.
+    void getoetetBeimSchreiben()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
+        QVERIFY(partie::schreibe(datei, zustand(0, 0, 0)));
+        QRandomGenerator zufall(7);
+        qint64 zuletzt = 0;
+        int mitFortschritt = 0;
+        int zwischenDenSchluesseln = 0;
+        // A kill between creating the lock file and writing into it leaves an
+        // empty lock that counts as stale only after ten seconds; until then
+        // every writer waits for it. Go on until enough kills fell into writes.
+        QElapsedTimer uhr;
+        uhr.start();
+        int lauf = 0;
+        for (; lauf < 150 || (mitFortschritt < 20 && uhr.elapsed() < 90000); ++lauf) {
+            QProcess p;
+            p.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("schleife"), datei});
+            QVERIFY(p.waitForStarted());
+            QThread::usleep(zufall.bounded(5000, 80000));
+            p.kill();
+            QVERIFY(p.waitForFinished());
+
+            // Nr, then Nr1, then Nr2 are written in turn, and a kill may come
+            // between any two of them, run after run: each key holds a value
+            // the writer stored, Nr the newest, and the file is exactly the
+            // one a whole write leaves.
+            const QByteArray jetzt = partie::inhalt(datei);
+            static const QRegularExpression form(QStringLiteral(
+                "^\\[Wissolant\\]\r\nNr=(\\d+)\r\nNr1=(\\d+)\r\nNr2=Spieler (\\d+) z+ Ende\r\n$"));
+            const QRegularExpressionMatch m = form.match(QString::fromUtf8(jetzt));
+            QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("Lauf %1: %2 Bytes: %3")
+                                                  .arg(lauf)
+                                                  .arg(jetzt.size())
+                                                  .arg(QString::fromUtf8(jetzt.left(80)))));
+            const qint64 n = m.captured(1).toLongLong();
+            const qint64 n1 = m.captured(2).toLongLong();
+            const qint64 n2 = m.captured(3).toLongLong();
+            QCOMPARE(jetzt, zustand(n, n1, n2));
+            QVERIFY(n >= n1 && n1 >= n2);
+            QVERIFY(n >= zuletzt);
+            if (n > zuletzt)
+                ++mitFortschritt;
+            if (n1 != n || n2 != n1)
+                ++zwischenDenSchluesseln;
+            zuletzt = n;
+        }
+        // The kills must have fallen into the writing, not only before it.
+        qInfo("%d of %d runs wrote, %d were killed between two keys", mitFortschritt, lauf, zwischenDenSchluesseln);
+        QVERIFY2(mitFortschritt >= 20, qPrintable(QString::number(mitFortschritt)));
+    }
+
+    // Two copies of the game writing different keys at the same time: neither
+    // puts back a key that the other has just changed.
+    void zweiKopienZugleich()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
+        const int n = 200;
+        QProcess rekord, versuche;
+        rekord.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("rekord"), datei, QString::number(n)});
+        versuche.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("versuche"), datei, QString::number(n)});
+        QVERIFY(rekord.waitForFinished(120000));
+        QVERIFY(versuche.waitForFinished(120000));
+        QCOMPARE(rekord.exitCode(), 0);
+        QCOMPARE(versuche.exitCode(), 0);
+
+        const QString s = QStringLiteral("Wissolant");
+        QCOMPARE(GetINISetting(datei, s, QStringLiteral("Nr1"), QString()), QString::number(n));
+        QCOMPARE(GetINISetting(datei, s, QStringLiteral("Nr2"), QString()), QStringLiteral("A%1").arg(n));
+        QCOMPARE(GetINISetting(datei, s, QStringLiteral("Nr"), QString()), QString::number(n));
+        QCOMPARE(partie::inhalt(datei).count("\r\n"), 4);
+    }
+};
+
+QTEST_MAIN(TestStoerungen)
+#include "tst_stoerungen.moc"

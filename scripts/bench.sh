@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs every Google Benchmark program in bench/ (offscreen) and prints one
+# table of the results: mean time per run, and the counters some programs
+# report (peak memory of a whole game against a bare window, start-up times).
+#   scripts/bench.sh [build dir]     default build; builds the programs first
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+programme=()
+for quelle in bench/bench_*.cpp; do programme+=("$(basename "$quelle" .cpp)"); done
+cmake --build "$build" -j"$(nproc)" --target "${programme[@]}" >/dev/null
+
+ergebnisse=$(mktemp -d)
+trap 'rm -rf "$ergebnisse"' EXIT
+for p in "${programme[@]}"; do
+  echo "läuft: $p" >&2
+  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.multimedia*=false' \
+    "$build/bench/$p" --benchmark_format=csv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    >"$ergebnisse/$p.csv" 2>"$ergebnisse/$p.err" || { cat "$ergebnisse/$p.err" >&2; exit 1; }
+done
+
+# CSV of Google Benchmark: name,iterations,real_time,cpu_time,time_unit,
+# bytes_per_second,items_per_second,label,error_occurred,error_message,counters...
+echo
+echo "| Programm | Messung | Zeit (Mittel aus 3) | CPU | Zähler |"
+echo "|---|---|---|---|---|"
+for p in "${programme[@]}"; do
+  awk -F, -v prog="$p" '
+    /^name,/ { for (i = 11; i <= NF; i++) zaehler[i] = $i; gsub(/"/, "", $0); next }
+    $1 ~ /_mean"?$/ {
+      name = $1; gsub(/"/, "", name); sub(/_mean$/, "", name)
+      z = ""
+      for (i = 11; i <= NF; i++) if ($i != "") {
+        n = zaehler[i]; gsub(/"/, "", n)
+        z = z sprintf("%s%s=%.3g", (z == "" ? "" : ", "), n, $i)
+      }
+      printf "| %s | %s | %.4g %s | %.4g %s | %s |\n", prog, name, $3, $5, $4, $5, z
+    }' "$ergebnisse/$p.csv"
+done

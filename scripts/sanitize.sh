@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer
+# (leak checking included) in a build directory of its own and runs it.
+#   scripts/sanitize.sh            build directory build-sanitize
+#   WISSOLANT_SANITIZE_BUILD=dir   another one
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${WISSOLANT_SANITIZE_BUILD:-build-sanitize}
+jobs=$(nproc)
+
+# -O1 keeps the instrumented build and its stack traces quick; the benchmark
+# programs are no tests and stay out.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+  -DWISSOLANT_SANITIZE=ON -DWISSOLANT_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j"$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")

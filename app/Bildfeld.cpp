@@ -38,6 +38,21 @@ void Bildfeld::setHintergrund(QRgb farbe)
 
 void Bildfeld::neuZeichnen()
 {
+    m_veraltet = true;
+    update();
+}
+
+const QImage &Bildfeld::ansicht() const
+{
+    bereitmachen();
+    return m_ansicht;
+}
+
+void Bildfeld::bereitmachen() const
+{
+    if (!m_veraltet)
+        return;
+    m_veraltet = false;
     m_ansicht = QImage(size() * Aufloesung, QImage::Format_RGB32);
     m_ansicht.setDevicePixelRatio(Aufloesung);
     m_ansicht.fill(m_hintergrund);
@@ -45,13 +60,13 @@ void Bildfeld::neuZeichnen()
         QPainter p(&m_ansicht);
         p.drawPixmap(QPoint(0, 0), m_bild);
     }
-    update();
 }
 
 void Bildfeld::fuellen(int x1, int y1, int x2, int y2)
 {
     // Both corners belong to the rectangle, as on the original boxes.
     const QRect r = QRect(QPoint(twips::px(x1), twips::px(y1)), QPoint(twips::px(x2), twips::px(y2))).normalized();
+    bereitmachen();
     {
         QPainter p(&m_ansicht);
         p.fillRect(r, QColor(m_zeichenFarbe));
@@ -67,5 +82,5 @@ void Bildfeld::pumpen()
 void Bildfeld::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), m_ansicht);
+    p.drawImage(QPoint(0, 0), ansicht());
 }

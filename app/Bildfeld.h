@@ -30,18 +30,21 @@ public:
     void pumpen() override;
 
     // What the box shows, in logical pixels (device pixel ratio 2).
-    const QImage &ansicht() const { return m_ansicht; }
+    const QImage &ansicht() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     void neuZeichnen();
+    void bereitmachen() const;
 
     int m_breite = 0;
     int m_hoehe = 0;
     QRgb m_hintergrund = qRgb(0, 0, 0);
     QRgb m_zeichenFarbe = qRgb(0, 0, 0);
     QPixmap m_bild;
-    QImage m_ansicht;
+    // Built when first needed: setting up a box costs no drawing.
+    mutable QImage m_ansicht;
+    mutable bool m_veraltet = true;
 };

@@ -6,6 +6,7 @@
 #include "Bildfeld.h"
 #include "Bilder.h"
 #include "Klang.h"
+#include "Start.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -17,13 +18,12 @@
 
 namespace {
 
-Bildfeld *bildfeld(QWidget *eltern, const char *name, const char *bild, int l, int o, int b, int h)
+Bildfeld *bildfeld(QWidget *eltern, const char *name, int l, int o, int b, int h)
 {
     auto *feld = new Bildfeld(eltern);
     feld->setObjectName(QLatin1String(name));
     feld->setHintergrund(vbFarbe(0x00000000));
     feld->setzeTwips(l, o, b, h);
-    feld->setBild(Bilder::lade(QLatin1String(bild)));
     return feld;
 }
 
@@ -46,14 +46,14 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     pal.setColor(QPalette::Window, QColor(vbFarbe(0x00000000)));
     setPalette(pal);
 
-    Picture1 = bildfeld(this, "Picture1", "macher_logo", 360, 240, 7575, 3495);
-    Picture2 = bildfeld(this, "Picture2", "present", 2160, 960, 4095, 1935);
-    Picture3 = bildfeld(this, "Picture3", "titelspruch", 1560, 600, 5295, 2535);
-    Picture4 = bildfeld(this, "Picture4", "spielname", 840, 360, 6495, 3015);
+    Picture1 = bildfeld(this, "Picture1", 360, 240, 7575, 3495);
+    Picture1->setBild(Bilder::lade(QStringLiteral("macher_logo")));
+    Picture2 = bildfeld(this, "Picture2", 2160, 960, 4095, 1935);
+    Picture3 = bildfeld(this, "Picture3", 1560, 600, 5295, 2535);
+    Picture4 = bildfeld(this, "Picture4", 840, 360, 6495, 3015);
 
     Image5 = new Bild(this);
     Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setBild(Bilder::lade(QStringLiteral("zum_spiel")));
     Image5->setGestreckt(true);
     twips::setze(Image5, 2760, 4080, 2775, 1080);
     Image5->setCursor(Bilder::schwarzerPfeil());
@@ -76,6 +76,21 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     Image5->hide();
     m_klang.abspielen();
     Timer1->start();
+
+    // Only the maker's logo is seen at first; the other pictures are read
+    // once it is on the screen, so that the splash appears without delay.
+    Start::nachErstemBild(this, [this] { bilderLaden(); });
+}
+
+void Intro::bilderLaden()
+{
+    if (m_bilderGeladen)
+        return;
+    m_bilderGeladen = true;
+    Picture2->setBild(Bilder::lade(QStringLiteral("present")));
+    Picture3->setBild(Bilder::lade(QStringLiteral("titelspruch")));
+    Picture4->setBild(Bilder::lade(QStringLiteral("spielname")));
+    Image5->setBild(Bilder::lade(QStringLiteral("zum_spiel")));
 }
 
 Intro::~Intro() = default;
@@ -90,6 +105,7 @@ bool Intro::blendetAus() const
 
 void Intro::Timer1_Timer()
 {
+    bilderLaden();
     ++m_introTakt;
     switch (m_introTakt) {
     case 5:

@@ -1,11 +1,24 @@
 #include "Klang.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 Soundeffekt::Soundeffekt(const QUrl &quelle)
     : m_quelle(quelle)
 {
 }
 
-Soundeffekt::~Soundeffekt() = default;
+Soundeffekt::~Soundeffekt()
+{
+    // Qt 6.4 hangs at exit if its loader thread is still reading the clip
+    // when the sample cache is torn down: let a started load finish first.
+    if (m_effekt && m_effekt->status() == QSoundEffect::Loading) {
+        QEventLoop warten;
+        QObject::connect(m_effekt.get(), &QSoundEffect::statusChanged, &warten, &QEventLoop::quit);
+        QTimer::singleShot(2000, &warten, &QEventLoop::quit);
+        warten.exec();
+    }
+}
 
 void Soundeffekt::abspielen()
 {

@@ -21,12 +21,14 @@ Programm::~Programm()
     delete m_intro.data();
 }
 
-void Programm::starten()
+void Programm::starten(const std::function<void(QWidget *)> &vorDemZeigen)
 {
     m_intro = new Intro(m_zufall, m_klang, m_tempo);
     // Closing the splash unloads it.
     m_intro->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_intro, &Intro::hauptfensterZeigen, this, &Programm::hauptfensterZeigen);
+    if (vorDemZeigen)
+        vorDemZeigen(m_intro);
     m_intro->show();
 }
 

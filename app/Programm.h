@@ -28,7 +28,8 @@ public:
              std::function<void()> beenden = allesBeenden);
     ~Programm() override;
 
-    void starten();
+    // Shows the splash; `vorDemZeigen` may look at it first.
+    void starten(const std::function<void(QWidget *)> &vorDemZeigen = {});
 
     Intro *intro() const { return m_intro; }
     Form1 *hauptfenster() const { return m_hauptfenster.get(); }

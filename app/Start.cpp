@@ -38,6 +38,10 @@ void Start::einrichten()
     QApplication::setApplicationDisplayName(QStringLiteral("Wissolant"));
     QApplication::setOrganizationName(QStringLiteral("Wissolant"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.wissolant.Wissolant"));
+}
+
+void Start::spaeterEinrichten()
+{
     registriereSchriften();
     QApplication::setWindowIcon(Bilder::symbol());
 }

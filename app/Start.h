@@ -11,16 +11,21 @@ namespace Start {
 // to start the game anyway. Checked before Qt tries to connect and aborts.
 bool desktopVorhanden(QString *meldung);
 
-// Sets up the application (fonts, icon, names) once the QApplication exists.
+// Sets up the application's names once the QApplication exists.
 void einrichten();
 
-// Calls `danach` once, as soon as `fenster` has been painted for the first time.
+// The rest of the set-up (bundled fonts, window icon), which the splash does
+// not need for its first picture.
+void spaeterEinrichten();
+
+// Calls `danach` once, as soon as `fenster` has been painted for the first
+// time. Called before the window is shown: some platforms paint inside show().
 void nachErstemBild(QWidget *fenster, std::function<void()> danach);
 
 // Start-up measurement (bench/bench_fenster): with WISSOLANT_BENCH_ERSTES_BILD
 // set in the environment, the program prints the steady clock in nanoseconds
 // once `fenster` has been painted for the first time, and exits. Without it,
-// nothing happens.
+// nothing happens. Called before the window is shown.
 void erstesBildMessen(QWidget *fenster);
 
 // The steady clock's reading in nanoseconds, as printed above.

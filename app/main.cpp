@@ -1,5 +1,4 @@
 #include "Ablage.h"
-#include "Intro.h"
 #include "Klang.h"
 #include "Programm.h"
 #include "Start.h"
@@ -7,6 +6,7 @@
 
 #include <QApplication>
 #include <QUrl>
+#include <QWidget>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -22,7 +22,10 @@ int main(int argc, char *argv[])
     UhrZufall zufall;
     Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
     Programm programm(Ablage::einstellungsDatei(), zufall, klang);
-    programm.starten();
-    Start::erstesBildMessen(programm.intro());
+    programm.starten([](QWidget *splash) {
+        // The splash shows no text and no icon: fonts and icon can wait for its first picture.
+        Start::nachErstemBild(splash, Start::spaeterEinrichten);
+        Start::erstesBildMessen(splash);
+    });
     return app.exec();
 }

@@ -35,12 +35,6 @@ QImage rauschen()
     return bild;
 }
 
-// A tick as the timer itself gives it.
-void tick(QTimer *timer)
-{
-    QMetaObject::invokeMethod(timer, "timeout");
-}
-
 } // namespace
 
 class TstEnde : public QObject

@@ -20,18 +20,47 @@ QCursor zeiger(const QString &name, int hotX, int hotY)
 
 } // namespace
 
+namespace {
+
+QHash<QString, QPixmap> &geladen()
+{
+    static QHash<QString, QPixmap> bilder;
+    return bilder;
+}
+
+QString pfad(const QString &name)
+{
+    return QStringLiteral(":/bilder/%1.png").arg(name);
+}
+
+} // namespace
+
 QPixmap Bilder::lade(const QString &name)
 {
     wissolantRessourcenLaden();
-    static QHash<QString, QPixmap> schon;
-    auto it = schon.constFind(name);
-    if (it != schon.constEnd())
+    auto it = geladen().constFind(name);
+    if (it != geladen().constEnd())
         return *it;
-    QPixmap bild(QStringLiteral(":/bilder/%1.png").arg(name));
+    QPixmap bild(pfad(name));
     if (!bild.isNull())
         bild.setDevicePixelRatio(Aufloesung);
-    schon.insert(name, bild);
+    geladen().insert(name, bild);
     return bild;
+}
+
+QImage Bilder::dekodiere(const QString &name)
+{
+    wissolantRessourcenLaden();
+    return QImage(pfad(name));
+}
+
+void Bilder::vorgeladen(const QString &name, const QImage &bild)
+{
+    if (bild.isNull() || geladen().contains(name))
+        return;
+    QPixmap pixmap = QPixmap::fromImage(bild);
+    pixmap.setDevicePixelRatio(Aufloesung);
+    geladen().insert(name, pixmap);
 }
 
 QIcon Bilder::symbol()

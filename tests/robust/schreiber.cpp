@@ -1,6 +1,6 @@
 // A second process on the settings file, for the tests that kill a writer or
 // let two copies of the game write at once.
-//   schreiber schleife <datei>      counts on from the stored Nr for ever:
+//   schreiber schleife <datei>      says "bereit", then counts on from the stored Nr for ever:
 //                                   Nr=n, then Nr1=n, then Nr2=name(n)
 //   schreiber rekord <datei> <N>    Nr1=i and Nr2=A<i> for i = 1..N
 //   schreiber versuche <datei> <N>  Nr=i for i = 1..N
@@ -21,6 +21,9 @@ int main(int argc, char **argv)
     const QString abschnitt = QStringLiteral("Wissolant");
     if (art == QLatin1String("schleife")) {
         qint64 n = GetINISetting(datei, abschnitt, QStringLiteral("Nr"), QStringLiteral("0")).toLongLong();
+        // The killer times its kill from here, not from the process start.
+        std::fputs("bereit\n", stdout);
+        std::fflush(stdout);
         for (;;) {
             ++n;
             SaveINISetting(datei, abschnitt, QStringLiteral("Nr"), QString::number(n));

@@ -169,9 +169,12 @@ private slots:
         qint64 zuletzt = 0;
         int mitFortschritt = 0;
         int zwischenDenSchluesseln = 0;
-        // A kill between creating the lock file and writing into it leaves an
-        // empty lock that counts as stale only after ten seconds; until then
-        // every writer waits for it. Go on until enough kills fell into writes.
+        // A kill between creating the lock file and writing its owner into it
+        // leaves an empty lock, which counts as stale only after ten seconds;
+        // until then every writer waits three seconds for it before writing
+        // anyway. That wait is not under test here, so a dead writer's lock
+        // goes with it.
+        int leereSperren = 0;
         QElapsedTimer uhr;
         uhr.start();
         int lauf = 0;
@@ -179,9 +182,15 @@ private slots:
             QProcess p;
             p.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("schleife"), datei});
             QVERIFY(p.waitForStarted());
-            QThread::usleep(zufall.bounded(5000, 80000));
+            QVERIFY(p.waitForReadyRead(30000));
+            QThread::usleep(zufall.bounded(0, 20000));
             p.kill();
             QVERIFY(p.waitForFinished());
+            const QFileInfo sperre(datei + QStringLiteral(".lock"));
+            if (sperre.exists()) {
+                leereSperren += sperre.size() == 0;
+                QFile::remove(sperre.filePath());
+            }
 
             // Nr, then Nr1, then Nr2 are written in turn, and a kill may come
             // between any two of them, run after run: each key holds a value
@@ -208,7 +217,8 @@ private slots:
             zuletzt = n;
         }
         // The kills must have fallen into the writing, not only before it.
-        qInfo("%d of %d runs wrote, %d were killed between two keys", mitFortschritt, lauf, zwischenDenSchluesseln);
+        qInfo("%d of %d runs wrote, %d were killed between two keys, %d left an empty lock", mitFortschritt, lauf,
+              zwischenDenSchluesseln, leereSperren);
         QVERIFY2(mitFortschritt >= 20, qPrintable(QString::number(mitFortschritt)));
     }
 

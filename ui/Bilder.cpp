@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 
 namespace {
 
@@ -35,15 +37,43 @@ QString pfad(const QString &name)
 
 } // namespace
 
+namespace {
+
+// On screens of normal density the picture is kept at its logical size:
+// holding the double-size original there only costs four times the memory.
+qreal zielAufloesung()
+{
+    qreal dichte = 1.0;
+    if (qGuiApp)
+        for (const QScreen *schirm : QGuiApplication::screens())
+            dichte = qMax(dichte, schirm->devicePixelRatio());
+    return dichte > 1.0 ? Aufloesung : 1.0;
+}
+
+QPixmap alsPixmap(QImage bild, const QString &name)
+{
+    if (bild.isNull())
+        return QPixmap();
+    if (name.endsWith(QLatin1String("_1x")))
+        return QPixmap::fromImage(std::move(bild)); // read pixel by pixel at its own size
+    if (zielAufloesung() < Aufloesung)
+        return QPixmap::fromImage(bild.scaled(bild.size() / Aufloesung, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+    bild.setDevicePixelRatio(Aufloesung);
+    return QPixmap::fromImage(std::move(bild));
+}
+
+} // namespace
+
 QPixmap Bilder::lade(const QString &name)
 {
     wissolantRessourcenLaden();
     auto it = geladen().constFind(name);
     if (it != geladen().constEnd())
         return *it;
-    QPixmap bild(pfad(name));
-    if (!bild.isNull())
-        bild.setDevicePixelRatio(Aufloesung);
+    // Read as an image, not through QPixmap's file cache, which would keep a
+    // second copy of every picture.
+    const QPixmap bild = alsPixmap(QImage(pfad(name)), name);
     geladen().insert(name, bild);
     return bild;
 }
@@ -58,9 +88,7 @@ void Bilder::vorgeladen(const QString &name, const QImage &bild)
 {
     if (bild.isNull() || geladen().contains(name))
         return;
-    QPixmap pixmap = QPixmap::fromImage(bild);
-    pixmap.setDevicePixelRatio(Aufloesung);
-    geladen().insert(name, pixmap);
+    geladen().insert(name, alsPixmap(bild, name));
 }
 
 QIcon Bilder::symbol()

@@ -24,7 +24,14 @@ bool beschreibbar(const QString &verzeichnis)
 QString Ablage::einstellungsDatei(const QString &programmVerzeichnis, const QString &benutzerVerzeichnis)
 {
     const QString name = QString::fromLatin1(DateiName);
-    if (beschreibbar(programmVerzeichnis))
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // An installed copy never writes into the system's program directories,
+    // not even when root, who may write anywhere, runs it.
+    const bool installiert = QDir::cleanPath(programmVerzeichnis).startsWith(QLatin1String("/usr/"));
+#else
+    const bool installiert = false;
+#endif
+    if (!installiert && beschreibbar(programmVerzeichnis))
         return QDir(programmVerzeichnis).filePath(name);
     QDir().mkpath(benutzerVerzeichnis);
     return QDir(benutzerVerzeichnis).filePath(name);

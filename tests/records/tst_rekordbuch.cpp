@@ -91,6 +91,10 @@ private slots:
         const QString eigenes = benutzer.filePath(QStringLiteral("neu/Wissolant"));
         QCOMPARE(Ablage::einstellungsDatei(QStringLiteral("/proc"), eigenes), eigenes + u'/' + name);
         QVERIFY(QFileInfo(eigenes).isDir());
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        // An installed copy, also when run by root.
+        QCOMPARE(Ablage::einstellungsDatei(QStringLiteral("/usr/games"), eigenes), eigenes + u'/' + name);
+#endif
     }
 };
 

@@ -1,5 +1,4 @@
 #include "Ablage.h"
-#include "Bilder.h"
 #include "Klang.h"
 #include "Programm.h"
 #include "Start.h"
@@ -9,7 +8,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
-#include <future>
 
 int main(int argc, char *argv[])
 {
@@ -18,12 +16,8 @@ int main(int argc, char *argv[])
         std::fputs(meldung.toLocal8Bit().constData(), stderr);
         return 1;
     }
-    // Decoding the splash's first picture is most of the work before the
-    // first paint; it runs while Qt connects to the display.
-    auto logo = std::async(std::launch::async, [] { return Bilder::dekodiere(QStringLiteral("macher_logo")); });
     QApplication app(argc, argv);
     Start::einrichten();
-    Bilder::vorgeladen(QStringLiteral("macher_logo"), logo.get());
 
     UhrZufall zufall;
     Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));

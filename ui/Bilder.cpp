@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QScreen>
 
 namespace {
@@ -76,19 +77,6 @@ QPixmap Bilder::lade(const QString &name)
     const QPixmap bild = alsPixmap(QImage(pfad(name)), name);
     geladen().insert(name, bild);
     return bild;
-}
-
-QImage Bilder::dekodiere(const QString &name)
-{
-    wissolantRessourcenLaden();
-    return QImage(pfad(name));
-}
-
-void Bilder::vorgeladen(const QString &name, const QImage &bild)
-{
-    if (bild.isNull() || geladen().contains(name))
-        return;
-    geladen().insert(name, alsPixmap(bild, name));
 }
 
 QIcon Bilder::symbol()

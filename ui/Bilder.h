@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QFont>
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -12,10 +11,6 @@
 namespace Bilder {
 
 QPixmap lade(const QString &name);  // ":/bilder/<name>.png"
-// Decodes a picture without a QGuiApplication, e.g. on a thread while the
-// application is still starting; `vorgeladen` hands the result to `lade`.
-QImage dekodiere(const QString &name);
-void vorgeladen(const QString &name, const QImage &bild);
 QIcon symbol();                     // the red question mark
 QCursor blauerPfeil();
 QCursor schwarzerPfeil();

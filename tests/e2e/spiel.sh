@@ -68,28 +68,13 @@ wert() { # <schluessel>
 
 # --- Splash -------------------------------------------------------------
 cd "$arbeit"
-starten() {
-  QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant >"$arbeit/ausgabe.log" 2>&1 &
-  pid=$!
-  beginn=$SECONDS
-  log "Spiel gestartet (pid $pid)"
-}
-starten
+QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant >"$arbeit/ausgabe.log" 2>&1 &
+pid=$!
+beginn=$SECONDS
+log "Spiel gestartet (pid $pid)"
 
-# Intro: 8265 x 5610 twips. On a freshly started X server the splash has
-# (rarely) not become visible although the program sat idle in its event
-# loop; say what the server knows of its windows and try once more.
-if ! warte_auf_fenster 551 374 20; then
-  log "kein sichtbares Startfenster nach 20 s; Fenster des Programms:"
-  for w in $(xdotool search --pid "$pid" 2>/dev/null); do
-    xwininfo -id "$w" | grep -E 'xwininfo|Map State|Width|Height' || true
-  done
-  foto 00_kein_startfenster
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  starten
-  warte_auf_fenster 551 374 20 || fehler "kein Startfenster"
-fi
+# Intro: 8265 x 5610 twips.
+warte_auf_fenster 551 374 20 || fehler "kein Startfenster"
 intro=$(fenster_mit_groesse 551 374)
 sleep 2
 foto 01_intro "$intro"

@@ -17,7 +17,9 @@ schritt() { echo; echo "=== $* ($(date +%T)) ==="; }
 schritt "Build und Tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs") | tee build/ctest.log
+# ctest's own summary line: "100% tests passed, 0 tests failed out of N".
+bestanden=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build/ctest.log | tail -n 1)
 
 schritt "Debian-Paket"
 (cd build && cpack -G DEB >/dev/null && dpkg-deb -I wissolant_*.deb | sed -n '/Package:/,/Version:/p')
@@ -35,3 +37,6 @@ schritt "valgrind"
 bash scripts/valgrind.sh build
 
 schritt "Alles bestanden"
+# Every step above stops the script on a failure, so reaching this line
+# means the CTest suites, the end-to-end game and the valgrind game passed.
+echo "Tests: $((${bestanden:-0} + 2)) passed, 0 failed"

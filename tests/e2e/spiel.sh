@@ -68,13 +68,29 @@ wert() { # <schluessel>
 
 # --- Splash -------------------------------------------------------------
 cd "$arbeit"
-QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant >"$arbeit/ausgabe.log" 2>&1 &
-pid=$!
-beginn=$SECONDS
-log "Spiel gestartet (pid $pid)"
+starten() {
+  QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant >"$arbeit/ausgabe.log" 2>&1 &
+  pid=$!
+  beginn=$SECONDS
+  log "Spiel gestartet (pid $pid)"
+}
+starten
 
-# Intro: 8265 x 5610 twips.
-warte_auf_fenster 551 374 20 || fehler "kein Startfenster"
+# Intro: 8265 x 5610 twips. On a freshly started X server the first start
+# has at times shown no window at all (cause not found yet); say what the
+# server knows of the program's windows and what it printed, and try once more.
+if ! warte_auf_fenster 551 374 20; then
+  log "kein sichtbares Startfenster nach 20 s; Fenster des Programms:"
+  for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+    xwininfo -id "$w" | grep -E 'xwininfo|Map State|Width|Height' || true
+  done
+  foto 00_kein_startfenster
+  sed 's/^/  Ausgabe: /' "$arbeit/ausgabe.log" || true
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  starten
+  warte_auf_fenster 551 374 20 || fehler "kein Startfenster"
+fi
 intro=$(fenster_mit_groesse 551 374)
 sleep 2
 foto 01_intro "$intro"

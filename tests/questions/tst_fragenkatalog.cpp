@@ -9,6 +9,9 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Fragenkatalog;
 
 namespace {
@@ -16,15 +19,86 @@ namespace {
 // The twenty people of the photo task, Image1..Image20 in order.
 const QStringList fotoPersonen = {
     "Albert Einstein", "Charlie Chaplin", "Marilyn Monroe", "Elvis Presley",
-    "Mahatma Gandhi", "Karl Marx", "Ludwig van Beethoven", "Napoleon Bonaparte",
-    "Salvador Dalí", "Abraham Lincoln", "Wolfgang Amadeus Mozart", "John Lennon",
-    "Che Guevara", "Queen Elizabeth II", "Otto von Bismarck", "Michael Jackson",
+    "Mahatma Gandhi", "Karl Marx", "Michail Gorbatschow", "Audrey Hepburn",
+    "Salvador Dalí", "Abraham Lincoln", "Mao Zedong", "John Lennon",
+    "Che Guevara", "Königin Elisabeth II.", "Otto von Bismarck", "Michael Jackson",
     "Winston Churchill", "Frida Kahlo", "Karl Lagerfeld", "Sigmund Freud"};
 
 const QString abc5 = QStringLiteral("ABCDEFGHIKLMNOPRSTWZ");
 
 int ersteKennung(int aufgabe) { return aufgabe == 1 ? 1 : 20 * aufgabe - 19; }
 int letzteKennung(int aufgabe) { return aufgabe == 1 ? 40 : 20 * aufgabe; }
+
+// "Jahr: 1991" -> "Jahr", for the detail answers of the record task.
+QString bezeichnung(const QString &antwort)
+{
+    static const QRegularExpression muster(QStringLiteral("^([^:]+): "));
+    const auto m = muster.match(antwort);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString ohneBezeichnung(const QString &antwort)
+{
+    const QString b = bezeichnung(antwort);
+    return b.isEmpty() ? antwort : antwort.mid(b.size() + 2);
+}
+
+// The first number in an answer: "1 000", "76,3 Millionen", "alle 4 Jahre",
+// "753 v. Chr." (negative).
+std::optional<double> zahlIn(const QString &antwort)
+{
+    static const QRegularExpression muster(QStringLiteral(R"((\d{1,3}(?: \d{3})+|\d+)(?:,(\d+))?)"));
+    const auto m = muster.match(antwort);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString zahl = m.captured(1).remove(' ');
+    if (m.hasCaptured(2))
+        zahl += '.' + m.captured(2);
+    const double wert = zahl.toDouble();
+    return antwort.contains(QStringLiteral("v. Chr.")) ? -wert : wert;
+}
+
+bool geordnet(const QList<double> &werte)
+{
+    return std::is_sorted(werte.begin(), werte.end())
+        || std::is_sorted(werte.rbegin(), werte.rend());
+}
+
+// Why the right answer can be picked without knowing anything, or an empty
+// text. Numbers: the wrong answers run in order and the right one alone
+// breaks it. Form: only the right answer carries a detail in brackets, or it
+// is far longer than every wrong one.
+QString verraeterisch(const QStringList &antworten, int richtig)
+{
+    const QString &recht = antworten.at(richtig);
+    QStringList falsche = antworten;
+    falsche.removeAt(richtig);
+
+    QList<double> alle, ohneRechte;
+    QSet<QString> bezeichnungen;
+    for (int i = 0; i < antworten.size(); ++i) {
+        const auto z = zahlIn(antworten.at(i));
+        if (!z)
+            break;
+        alle << *z;
+        if (i != richtig)
+            ohneRechte << *z;
+        bezeichnungen << bezeichnung(antworten.at(i));
+    }
+    if (alle.size() == antworten.size() && bezeichnungen.size() == 1 && geordnet(ohneRechte) && !geordnet(alle))
+        return QStringLiteral("nur die richtige Zahl steht außer der Reihe");
+
+    const auto mitKlammer = [](const QString &a) { return a.contains('('); };
+    if (mitKlammer(recht) && std::none_of(falsche.begin(), falsche.end(), mitKlammer))
+        return QStringLiteral("nur die richtige Antwort hat eine Klammer");
+
+    qsizetype laengste = 0;
+    for (const QString &f : falsche)
+        laengste = std::max(laengste, f.size());
+    if (recht.size() * 2 >= laengste * 3 && recht.size() - laengste >= 4)
+        return QStringLiteral("die richtige Antwort ist viel länger als alle anderen");
+    return {};
+}
 
 } // namespace
 
@@ -56,6 +130,11 @@ private slots:
     void keineWiederholungen();
     void schreibweise();
     void textePassenInIhrFeld();
+
+    void verraeterisch_data();
+    void verraeterisch();
+    void keineAntwortVerraetSich();
+    void keineFrageNenntDieAntwortEinerAnderen();
 
     void leserMeldetFehler_data();
     void leserMeldetFehler();
@@ -372,6 +451,117 @@ void TestFragenkatalog::textePassenInIhrFeld()
                 zuGross << wo + "Antwort " + f;
     }
     QVERIFY2(zuGross.isEmpty(), qPrintable(zuGross.join('\n')));
+}
+
+void TestFragenkatalog::verraeterisch_data()
+{
+    QTest::addColumn<QStringList>("antworten");
+    QTest::addColumn<int>("richtig");
+    QTest::addColumn<bool>("verraet");
+    QTest::newRow("falsche aufsteigend, richtige dazwischen") << QStringList{"11", "14", "18", "16"} << 3 << true;
+    QTest::newRow("falsche absteigend") << QStringList{"9", "7", "8", "6"} << 2 << true;
+    QTest::newRow("mit Einheit") << QStringList{"45 Grad", "100 Grad", "90 Grad", "180 Grad"} << 2 << true;
+    QTest::newRow("gegliederte Zahlen") << QStringList{"36 000", "43 200", "86 400", "72 000"} << 2 << true;
+    QTest::newRow("Komma") << QStringList{"76,3 Millionen", "79,5 Millionen", "81,8 Millionen", "80,3 Millionen"} << 2 << true;
+    QTest::newRow("vor Christus") << QStringList{"800 v. Chr.", "753 v. Chr.", "509 v. Chr.", "900 v. Chr."} << 3 << true;
+    QTest::newRow("alle geordnet") << QStringList{"100", "1 000", "1 000 000", "1 000 000 000"} << 2 << false;
+    QTest::newRow("falsche ungeordnet") << QStringList{"64", "81", "36", "49"} << 0 << false;
+    QTest::newRow("vor Christus gemischt") << QStringList{"509 v. Chr.", "800 v. Chr.", "753 v. Chr.", "476 v. Chr."} << 2 << false;
+    QTest::newRow("verschiedene Angaben") << QStringList{"Durchmesser: 2,56 m", "Länge: 78,45 m", "Jahr: 1991", "Jahr: 1989"} << 2 << false;
+    QTest::newRow("nicht nur Zahlen") << QStringList{"8", "Acht", "10", "12"} << 0 << false;
+    QTest::newRow("Klammer nur rechts") << QStringList{"CD-ROM", "Zip-Diskette", "Diskette (3,5 Zoll)", "Magnetband"} << 2 << true;
+    QTest::newRow("Klammern überall") << QStringList{"Bern (BE)", "Basel (BS)", "Genf (GE)", "Zug (ZG)"} << 0 << false;
+    QTest::newRow("viel länger") << QStringList{"Grobi", "Ernie", "Oscar", "Krümelmonster"} << 3 << true;
+    QTest::newRow("etwas länger") << QStringList{"Graf Zahl", "Samson", "Oscar", "Krümelmonster"} << 3 << false;
+}
+
+void TestFragenkatalog::verraeterisch()
+{
+    QFETCH(QStringList, antworten);
+    QFETCH(int, richtig);
+    QFETCH(bool, verraet);
+    const QString grund = ::verraeterisch(antworten, richtig);
+    QVERIFY2(grund.isEmpty() != verraet, qPrintable(grund));
+}
+
+void TestFragenkatalog::keineAntwortVerraetSich()
+{
+    QStringList funde;
+    for (const Eintrag &e : eintraege) {
+        const Quizfrage &q = e.frage;
+        if (q.Aufgabe == 3 || q.Aufgabe == 10)   // the same fixed answers for every record
+            continue;
+        if (const QString grund = ::verraeterisch(q.Antworten, e.markiert); !grund.isEmpty())
+            funde << QString("Nr. %1 (Aufgabe %2): %3: %4")
+                         .arg(q.Kennung).arg(q.Aufgabe).arg(grund, q.Antworten.join(" | "));
+    }
+    for (const QString &f : funde)     // QTest cuts long failure messages short
+        qWarning().noquote() << f;
+    QVERIFY2(funde.isEmpty(), qPrintable(QString("%1 Funde, siehe oben").arg(funde.size())));
+}
+
+void TestFragenkatalog::keineFrageNenntDieAntwortEinerAnderen()
+{
+    // A question that names another record's right answer may give that record
+    // away. Each pair found here was looked at; these name the answer without
+    // telling anything that the other record asks for.
+    struct Erlaubt { int aufgabe, kennung; int frageAufgabe, frageKennung; const char *grund; };
+    const Erlaubt erlaubt[] = {
+        {1, 2, 0, 0, "Deutschland comes up in many questions; none says where the Expo is held"},
+        {1, 33, 0, 0, "Deutschland comes up in many questions; none names a World Cup winner"},
+        {11, 205, 0, 0, "Deutschland comes up in many questions; none names a World Cup winner"},
+        {1, 32, 14, 263, "asks when Rome was founded, not what it is called"},
+        {1, 38, 1, 25, "asks for Canada's capital, not its size"},
+        {1, 40, 15, 290, "asks for Goethe's year of birth, not his works"},
+        {2, 28, 14, 279, "names nitrogen as part of the air, not whether it is a noble gas"},
+        {4, 61, 15, 295, "names Einstein, and shows no picture of him"},
+        {5, 92, 8, 148, "the chocolate bar, not the planet"},
+        {5, 97, 14, 275, "asks for a moon of Saturn, not for the rings"},
+        {6, 103, 6, 108, "asks who founded Microsoft, not what it makes"},
+        {6, 103, 6, 111, "names Microsoft Word, not the operating system"},
+        {7, 121, 15, 288, "counts Mozart's symphonies, names no opera"},
+        {7, 129, 12, 236, "the heart of a children's prayer, not the organ"},
+        {11, 203, 11, 215, "names tennis without the Davis-Cup"},
+        {11, 203, 11, 220, "names tennis without the Davis-Cup"},
+    };
+    auto erlaubtIst = [&](const Quizfrage &antwort, const Quizfrage &frage) -> const Erlaubt * {
+        for (const Erlaubt &e : erlaubt)
+            if (e.aufgabe == antwort.Aufgabe && e.kennung == antwort.Kennung
+                && (e.frageKennung == 0 || (e.frageAufgabe == frage.Aufgabe && e.frageKennung == frage.Kennung)))
+                return &e;
+        return nullptr;
+    };
+
+    QSet<const Erlaubt *> gebraucht;
+    QStringList funde;
+    for (const Eintrag &e : eintraege) {
+        const Quizfrage &q = e.frage;
+        // Fixed answers (Ja, Größer, ...) and the words of a saying tell nothing.
+        if (q.Aufgabe == 3 || q.Aufgabe == 8 || q.Aufgabe == 10 || q.Aufgabe == 12)
+            continue;
+        const QString antwort = ohneBezeichnung(q.Antworten.at(e.markiert));
+        // A bare number in another text rarely counts the same thing.
+        if (!antwort.contains(QRegularExpression(QStringLiteral("[^\\d\\s.,]"))))
+            continue;
+        const QRegularExpression alsWort("(?<![\\w-])" + QRegularExpression::escape(antwort) + "(?![\\w-])",
+                                         QRegularExpression::UseUnicodePropertiesOption);
+        for (const Quizfrage &andere : alle()) {
+            if (&andere == finde(q.Aufgabe, q.Kennung) || !alsWort.match(andere.Fragetext).hasMatch())
+                continue;
+            if (const Erlaubt *ok = erlaubtIst(q, andere))
+                gebraucht << ok;
+            else
+                funde << QString("„%1“ (Nr. %2, Aufgabe %3) steht in Nr. %4 (Aufgabe %5): %6")
+                             .arg(antwort).arg(q.Kennung).arg(q.Aufgabe)
+                             .arg(andere.Kennung).arg(andere.Aufgabe).arg(andere.Fragetext);
+        }
+    }
+    for (const Erlaubt &e : erlaubt)
+        if (!gebraucht.contains(&e))
+            funde << QString("erlaubtes Paar Nr. %1 / Nr. %2 kommt nicht mehr vor").arg(e.kennung).arg(e.frageKennung);
+    for (const QString &f : funde)     // QTest cuts long failure messages short
+        qWarning().noquote() << f;
+    QVERIFY2(funde.isEmpty(), qPrintable(QString("%1 Funde, siehe oben").arg(funde.size())));
 }
 
 void TestFragenkatalog::leserMeldetFehler_data()

@@ -298,129 +298,115 @@ void marx(Maler &m)
     m.p.drawLine(QPointF(-0.18, 0.75), QPointF(0.18, 0.75));
 }
 
-void beethoven(Maler &m)
+void gorbatschow(Maler &m)
 {
-    m.koerper(QColor(35, 45, 40), 2.8, 0.5);
-    // white cravat
-    QPainterPath tuch;
-    tuch.moveTo(-0.7, 1.5);
-    tuch.cubicTo(-0.9, 2.3, -0.4, 2.8, 0, 3.0);
-    tuch.cubicTo(0.4, 2.8, 0.9, 2.3, 0.7, 1.5);
-    tuch.closeSubpath();
-    m.flaeche(tuch, m.licht(QPointF(0, 2.2), 1.0, QColor(250, 250, 245), 120), 0.04);
-    m.p.setPen(stift(QColor(200, 200, 195), 0.03));
-    for (int k = 0; k < 3; ++k)
-        m.p.drawArc(QRectF(-0.5 + k * 0.15, 1.8 + k * 0.15, 1.0 - k * 0.3, 0.5), 200 * 16, 140 * 16);
-    // collar of the coat standing up
-    for (int s : {-1, 1}) {
-        QPainterPath k;
-        k.moveTo(s * 0.7, 1.3);
-        k.lineTo(s * 1.4, 1.0);
-        k.lineTo(s * 1.6, 2.6);
-        k.lineTo(s * 0.8, 2.9);
-        k.closeSubpath();
-        m.flaeche(k, QColor(45, 55, 50), 0.04);
-    }
-    // wild dark-grey hair
-    m.straehnen([](double t) { const double a = M_PI * (0.75 + 1.5 * t); return QPointF(std::cos(a) * 0.95, std::sin(a) * 1.1 - 0.35); },
-                160, 0.85, 0.55, QColor(75, 72, 70), 0.08);
-    m.ohren(0.98, 1.0);
-    m.gesicht(1.0, 1.0, 0.62);
-    m.straehnen([](double t) { return QPointF(-0.9 + 1.8 * t, -1.1 - 0.1 * std::sin(t * M_PI)); }, 50, 0.55, 0.4, QColor(60, 58, 56),
-                0.07, QPointF(0, -2.5));
-    Maler::Augen a;
-    a.iris = QColor(50, 40, 30);
-    a.lid = 0.3;
-    m.augen(a);
-    // stern frown: brows pulled down to the middle, creases between them
-    m.p.setPen(stift(QColor(40, 35, 30), 0.09));
+    m.koerper(QColor(45, 48, 58), 3.0, 0.55);
+    m.revers(QColor(45, 48, 58), Qt::white, 3.4);
+    m.krawatte(QColor(160, 30, 40));
+    m.ohren(1.02, 1.05);
+    m.gesicht(1.02, 1.0, 0.62);
+    // grey fringe above the ears, the crown bald
     for (int s : {-1, 1})
-        m.p.drawLine(QPointF(s * 0.12, -0.12), QPointF(s * 0.62, -0.3));
-    m.p.setPen(stift(m.haut.darker(160), 0.03));
-    m.p.drawLine(QPointF(-0.05, -0.25), QPointF(-0.07, -0.05));
-    m.p.drawLine(QPointF(0.05, -0.25), QPointF(0.07, -0.05));
-    m.nase(0.48, 0.17);
-    m.mund(0.88, 0.3, QColor(160, 90, 80), -0.08, 0.05);
+        m.straehnen([s](double t) { return QPointF(s * (0.92 + 0.06 * t), -0.75 + 0.6 * t); }, 30, 0.14, 0.06,
+                    QColor(150, 145, 140), 0.05, QPointF(0, -0.2));
+    // the birthmark on the bald head, an irregular reddish-violet patch
+    QPainterPath mal;
+    mal.moveTo(0.05, -1.22);
+    mal.cubicTo(0.3, -1.3, 0.55, -1.15, 0.6, -0.98);
+    mal.cubicTo(0.65, -0.85, 0.45, -0.88, 0.4, -0.78);
+    mal.cubicTo(0.33, -0.66, 0.18, -0.8, 0.12, -0.9);
+    mal.cubicTo(0.02, -0.98, -0.12, -0.95, -0.1, -1.08);
+    mal.cubicTo(-0.08, -1.18, -0.02, -1.2, 0.05, -1.22);
+    m.flaeche(mal, QColor(170, 70, 90, 200), 0, Qt::transparent);
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(170, 70, 90, 160));
+    m.p.drawEllipse(QPointF(0.7, -0.78), 0.06, 0.05);
+    m.p.drawEllipse(QPointF(-0.2, -1.0), 0.05, 0.04);
+    m.p.setPen(stift(m.haut.darker(135), 0.025));
+    for (int k = 0; k < 2; ++k)
+        m.p.drawArc(QRectF(-0.45, -0.62 + k * 0.1, 0.9, 0.25), 30 * 16, 120 * 16);
+    Maler::Augen a;
+    a.iris = QColor(70, 60, 50);
+    a.lid = 0.25;
+    m.augen(a);
+    m.brauen(-0.22, 0.06, QColor(90, 80, 70), 0.04);
+    m.nase(0.48, 0.18);
+    m.mund(0.86, 0.3, QColor(175, 95, 90), 0.09, 0.06);
     m.p.setPen(stift(m.haut.darker(150), 0.03));
-    m.p.drawArc(QRectF(-0.55, 0.55, 0.3, 0.4), 180 * 16, 60 * 16);
-    m.p.drawArc(QRectF(0.25, 0.55, 0.3, 0.4), 300 * 16, 60 * 16);
+    m.p.drawArc(QRectF(-0.62, 0.5, 0.3, 0.45), 180 * 16, 70 * 16);
+    m.p.drawArc(QRectF(0.32, 0.5, 0.3, 0.45), 290 * 16, 70 * 16);
 }
 
-void napoleon(Maler &m)
+void hepburn(Maler &m)
 {
-    m.koerper(QColor(20, 35, 95), 2.9, 0.45);
-    // high collar, red with gold
-    QPainterPath kragen;
-    kragen.addRoundedRect(QRectF(-0.75, 1.3, 1.5, 0.8), 0.1, 0.1);
-    m.flaeche(kragen, QColor(180, 20, 30), 0.04);
-    m.p.setPen(stift(QColor(230, 190, 60), 0.06));
-    m.p.drawLine(QPointF(-0.7, 1.4), QPointF(0.7, 1.4));
-    m.hemdkragen(Qt::white, 0.2);
-    // lapels white, buttons gold
-    for (int s : {-1, 1}) {
-        QPainterPath r;
-        r.moveTo(s * 0.5, 2.1);
-        r.lineTo(s * 1.2, 2.3);
-        r.lineTo(s * 0.9, 9);
-        r.lineTo(s * 0.3, 9);
-        r.closeSubpath();
-        m.flaeche(r, QColor(240, 240, 235), 0.04);
-        for (int k = 0; k < 4; ++k) {
-            m.p.setBrush(QColor(230, 190, 60));
-            m.p.drawEllipse(QPointF(s * 0.75, 2.7 + k * 0.5), 0.08, 0.08);
-        }
-        // epaulettes with fringes
-        QPainterPath e;
-        e.addEllipse(QPointF(s * 2.2, 2.25), 0.75, 0.3);
-        m.flaeche(e, m.licht(QPointF(s * 2.2, 2.2), 0.8, QColor(235, 190, 50), 150), 0.04, QColor(130, 90, 0));
-        m.p.setPen(stift(QColor(220, 170, 40), 0.07));
-        for (int k = 0; k < 9; ++k) {
-            const double x = s * (1.55 + k * 0.16);
-            m.p.drawLine(QPointF(x, 2.45), QPointF(x, 2.85));
+    m.koerper(m.haut, 2.5, 0.36);
+    // black dress with a wide neckline from shoulder to shoulder
+    QPainterPath kleid;
+    kleid.moveTo(-2.6, 2.3);
+    kleid.quadTo(0, 2.8, 2.6, 2.3);
+    kleid.lineTo(2.9, 9);
+    kleid.lineTo(-2.9, 9);
+    kleid.closeSubpath();
+    m.flaeche(kleid, m.licht(QPointF(-0.8, 3.0), 2.5, QColor(30, 30, 34), 160), 0.04);
+    // pearls: several strands around the neck
+    for (int reihe = 0; reihe < 3; ++reihe) {
+        const double r = 0.6 + reihe * 0.16, tief = 1.6 + reihe * 0.16;
+        for (int k = 0; k <= 14; ++k) {
+            const double w = M_PI * (0.15 + 0.7 * k / 14.0);
+            const QPointF c(std::cos(w) * r, tief + std::sin(w) * 0.55 * r);
+            m.p.setPen(stift(QColor(170, 165, 150), 0.015));
+            m.p.setBrush(m.licht(c, 0.07, QColor(250, 248, 238), 125));
+            m.p.drawEllipse(c, 0.065, 0.065);
         }
     }
-    m.ohren(0.95, 1.0);
-    m.gesicht(0.95, 1.0, 0.52);
-    // dark hair under the hat and the lock on the forehead
-    QPainterPath haar;
-    haar.moveTo(-0.95, -0.3);
-    haar.cubicTo(-1.0, -1.0, -0.4, -1.25, 0, -1.25);
-    haar.cubicTo(0.4, -1.25, 1.0, -1.0, 0.95, -0.3);
-    haar.cubicTo(0.8, -0.8, 0.4, -0.85, 0.1, -0.85);
-    haar.cubicTo(-0.4, -0.85, -0.8, -0.8, -0.95, -0.3);
-    m.flaeche(haar, QColor(45, 30, 20), 0.03);
-    QPainterPath locke;
-    locke.moveTo(-0.1, -0.95);
-    locke.cubicTo(-0.35, -0.6, -0.05, -0.45, 0.05, -0.55);
-    locke.cubicTo(-0.1, -0.6, -0.15, -0.75, 0.05, -0.95);
-    m.flaeche(locke, QColor(45, 30, 20), 0.02);
-    Maler::Augen a;
-    a.iris = QColor(80, 90, 100);
-    m.augen(a);
-    m.brauen(-0.22, 0.06, QColor(50, 35, 25), 0.03);
-    m.nase(0.47, 0.14);
-    m.mund(0.82, 0.22, QColor(170, 95, 90), -0.02, 0.05);
-    // bicorne worn sideways: a wide crescent
-    QPainterPath hut;
-    hut.moveTo(-2.1, -0.75);
-    hut.cubicTo(-1.6, -1.0, -1.0, -2.6, 0, -2.5);
-    hut.cubicTo(1.0, -2.6, 1.6, -1.0, 2.1, -0.75);
-    hut.cubicTo(1.2, -1.05, -1.2, -1.05, -2.1, -0.75);
-    m.flaeche(hut, m.licht(QPointF(0, -1.8), 1.5, QColor(30, 30, 32), 200), 0.04, QColor(100, 100, 100));
-    m.p.setPen(stift(QColor(200, 160, 50), 0.06));
+    // dark hair: a high bun behind, swept up from the temples
+    const QColor haar(35, 25, 20);
+    QPainterPath dutt;
+    dutt.addEllipse(QPointF(0, -1.55), 0.8, 0.6);
+    m.flaeche(dutt, m.licht(QPointF(0, -1.6), 0.9, haar, 140), 0.03);
+    m.gesicht(0.86, 1.0, 0.46);
+    QPainterPath vorne;
+    vorne.moveTo(-0.9, -0.1);
+    vorne.cubicTo(-1.0, -1.0, -0.5, -1.4, 0, -1.38);
+    vorne.cubicTo(0.5, -1.4, 1.0, -1.0, 0.9, -0.1);
+    vorne.cubicTo(0.8, -0.6, 0.5, -0.85, 0.1, -0.9);
+    vorne.cubicTo(-0.15, -0.75, -0.55, -0.75, -0.9, -0.1);
+    m.flaeche(vorne, m.licht(QPointF(0, -1.1), 1.0, haar, 140), 0.03);
+    m.p.setPen(stift(QColor(90, 70, 60), 0.025));
+    for (int k = 0; k < 4; ++k)
+        m.p.drawArc(QRectF(-0.75 + k * 0.08, -1.3 + k * 0.05, 1.5 - k * 0.16, 1.0), 40 * 16, 100 * 16);
+    // small tiara at the front of the bun
+    m.p.setPen(stift(QColor(200, 200, 210), 0.04));
     m.p.setBrush(Qt::NoBrush);
-    QPainterPath borte;
-    borte.moveTo(-1.95, -0.82);
-    borte.cubicTo(-1.2, -1.1, 1.2, -1.1, 1.95, -0.82);
-    m.p.drawPath(borte);
-    // cockade
-    m.p.setPen(stift(tinte, 0.02));
-    m.p.setBrush(QColor(0, 40, 160));
-    m.p.drawEllipse(QPointF(0.8, -1.35), 0.22, 0.22);
-    m.p.setBrush(Qt::white);
-    m.p.drawEllipse(QPointF(0.8, -1.35), 0.14, 0.14);
-    m.p.setBrush(QColor(200, 20, 30));
-    m.p.drawEllipse(QPointF(0.8, -1.35), 0.07, 0.07);
+    m.p.drawArc(QRectF(-0.5, -1.75, 1.0, 0.6), 20 * 16, 140 * 16);
+    m.p.setPen(Qt::NoPen);
+    m.p.setBrush(QColor(235, 240, 255));
+    for (int k = 0; k < 5; ++k)
+        m.p.drawEllipse(QPointF(-0.34 + k * 0.17, -1.72 - 0.05 * std::sin(k * M_PI / 4)), 0.045, 0.045);
+    // large dark eyes, strong straight brows
+    Maler::Augen a;
+    a.breite = 0.21;
+    a.hoehe = 0.12;
+    a.iris = QColor(60, 40, 25);
+    a.irisGroesse = 0.65;
+    a.wimpern = true;
+    m.augen(a);
+    m.p.setPen(stift(QColor(40, 30, 25), 0.08));
+    for (int s : {-1, 1})
+        m.p.drawLine(QPointF(s * 0.16, -0.24), QPointF(s * 0.6, -0.27));
+    m.nase(0.38, 0.1);
+    m.mund(0.76, 0.24, QColor(190, 60, 70), 0.07, 0.07);
+    // the long cigarette holder from the corner of the mouth
+    m.p.setPen(stift(QColor(15, 15, 15), 0.05));
+    m.p.drawLine(QPointF(0.2, 0.8), QPointF(1.9, 0.35));
+    m.p.setPen(stift(QColor(240, 240, 235), 0.07));
+    m.p.drawLine(QPointF(1.9, 0.35), QPointF(2.15, 0.28));
+    m.p.setPen(stift(QColor(230, 230, 230, 120), 0.04));
+    QPainterPath rauch;
+    rauch.moveTo(2.15, 0.28);
+    rauch.cubicTo(2.35, 0.0, 2.0, -0.3, 2.25, -0.7);
+    m.p.setBrush(Qt::NoBrush);
+    m.p.drawPath(rauch);
 }
 
 void dali(Maler &m)
@@ -521,65 +507,56 @@ void lincoln(Maler &m)
     m.p.drawLine(QPointF(-0.87, -1.2), QPointF(0.87, -1.2));
 }
 
-void mozart(Maler &m)
+void mao(Maler &m)
 {
-    m.koerper(QColor(190, 30, 40), 2.8, 0.4);
+    // grey jacket buttoned to the neck with a turn-down collar
+    const QColor jacke(125, 128, 115);
+    m.koerper(jacke, 3.0, 0.55);
     for (int s : {-1, 1}) {
-        QPainterPath r;
-        r.moveTo(s * 0.5, 1.8);
-        r.lineTo(s * 1.4, 2.2);
-        r.lineTo(s * 0.8, 9);
-        r.closeSubpath();
-        m.flaeche(r, QColor(160, 20, 30), 0.04);
-        m.p.setPen(stift(QColor(230, 190, 60), 0.06));
-        m.p.drawLine(QPointF(s * 1.4, 2.2), QPointF(s * 0.8, 9));
+        QPainterPath kragen;
+        kragen.moveTo(s * 0.02, 1.95);
+        kragen.lineTo(s * 0.6, 1.45);
+        kragen.lineTo(s * 0.95, 1.7);
+        kragen.lineTo(s * 0.55, 2.35);
+        kragen.closeSubpath();
+        m.flaeche(kragen, jacke.lighter(112), 0.04);
+        QPainterPath tasche;
+        tasche.addRect(QRectF(s > 0 ? 0.8 : -1.8, 2.9, 1.0, 0.3));
+        m.flaeche(tasche, jacke.darker(108), 0.03);
     }
-    // lace jabot: stacked ruffles
-    for (int k = 0; k < 5; ++k) {
-        QPainterPath r;
-        const double y = 1.7 + k * 0.35;
-        r.moveTo(-0.45 + k * 0.03, y);
-        for (int w = 0; w < 6; ++w) {
-            const double x0 = -0.45 + k * 0.03 + w * (0.9 - k * 0.06) / 6.0;
-            const double x1 = x0 + (0.9 - k * 0.06) / 6.0;
-            r.quadTo((x0 + x1) / 2, y + 0.35, x1, y);
-        }
-        r.closeSubpath();
-        m.flaeche(r, QColor(252, 252, 250), 0.03, QColor(170, 170, 170));
-    }
-    // powdered wig: rolled curls at the sides
-    QPainterPath peruecke;
-    peruecke.moveTo(-1.0, -0.1);
-    peruecke.cubicTo(-1.15, -1.35, -0.5, -1.5, 0, -1.5);
-    peruecke.cubicTo(0.5, -1.5, 1.15, -1.35, 1.0, -0.1);
-    peruecke.closeSubpath();
-    m.flaeche(peruecke, m.licht(QPointF(0, -0.9), 1.3, QColor(240, 240, 238), 130), 0.04, QColor(160, 160, 160));
-    m.gesicht(0.9, 0.95, 0.5);
-    QPainterPath stirn;
-    stirn.moveTo(-0.9, -0.5);
-    stirn.cubicTo(-0.9, -1.3, 0.9, -1.3, 0.9, -0.5);
-    stirn.cubicTo(0.6, -0.95, -0.6, -0.95, -0.9, -0.5);
-    m.flaeche(stirn, m.licht(QPointF(0, -1.1), 1.0, QColor(242, 242, 240), 125), 0.03, QColor(170, 170, 170));
-    for (int s : {-1, 1})
-        for (int k = 0; k < 2; ++k) {
-            const QPointF c(s * 1.08, -0.35 + k * 0.38);
-            QPainterPath rolle;
-            rolle.addEllipse(c, 0.28, 0.18);
-            m.flaeche(rolle, m.licht(c, 0.3, QColor(245, 245, 243), 135), 0.03, QColor(150, 150, 150));
-            m.p.setPen(stift(QColor(180, 180, 180), 0.025));
-            m.p.drawArc(QRectF(c.x() - 0.15, c.y() - 0.08, 0.3, 0.16), 0, 270 * 16);
-        }
+    m.p.setPen(stift(tinte, 0.02));
+    m.p.setBrush(QColor(90, 90, 80));
+    for (int k = 0; k < 4; ++k)
+        m.p.drawEllipse(QPointF(0, 2.5 + k * 0.6), 0.09, 0.09);
+    m.ohren(1.05, 1.1);
+    m.gesicht(1.08, 1.05, 0.75);
+    // black hair combed straight back from a very high forehead
+    QPainterPath haar;
+    haar.moveTo(-1.06, -0.5);
+    haar.cubicTo(-1.2, -1.45, -0.6, -1.78, 0, -1.78);
+    haar.cubicTo(0.6, -1.78, 1.2, -1.45, 1.06, -0.5);
+    haar.cubicTo(0.98, -0.85, 0.88, -1.05, 0.72, -1.18);
+    haar.cubicTo(0.45, -1.38, -0.45, -1.38, -0.72, -1.18);
+    haar.cubicTo(-0.88, -1.05, -0.98, -0.85, -1.06, -0.5);
+    m.flaeche(haar, m.licht(QPointF(0, -1.5), 1.0, QColor(25, 25, 28), 140), 0.03);
+    m.p.setPen(stift(QColor(85, 85, 95), 0.02));
+    for (int k = -3; k <= 3; ++k)
+        m.p.drawLine(QPointF(k * 0.17, -1.33 + 0.02 * k * k), QPointF(k * 0.2, -1.72 + 0.015 * k * k));
     Maler::Augen a;
-    a.iris = QColor(80, 110, 150);
-    a.lid = 0.15;
+    a.hoehe = 0.085;
+    a.iris = QColor(40, 30, 25);
+    a.lid = 0.3;
     m.augen(a);
-    m.brauen(-0.23, 0.05, QColor(150, 120, 80), 0.02);
-    m.nase(0.45, 0.14);
+    m.brauen(-0.22, 0.05, QColor(30, 25, 25), 0.02);
+    m.nase(0.48, 0.2);
+    m.mund(0.88, 0.27, QColor(170, 100, 95), 0.04, 0.06);
+    // full cheeks and the mole on the chin
+    m.p.setPen(stift(m.haut.darker(140), 0.03));
+    m.p.drawArc(QRectF(-0.75, 0.45, 0.35, 0.6), 180 * 16, 70 * 16);
+    m.p.drawArc(QRectF(0.4, 0.45, 0.35, 0.6), 290 * 16, 70 * 16);
     m.p.setPen(Qt::NoPen);
-    m.p.setBrush(QColor(255, 120, 120, 70));
-    m.p.drawEllipse(QPointF(-0.55, 0.45), 0.2, 0.13);
-    m.p.drawEllipse(QPointF(0.55, 0.45), 0.2, 0.13);
-    m.mund(0.82, 0.22, QColor(200, 100, 100), 0.05, 0.06);
+    m.p.setBrush(QColor(45, 30, 25));
+    m.p.drawEllipse(QPointF(-0.08, 1.12), 0.05, 0.05);
 }
 
 void lennon(Maler &m)
@@ -1111,16 +1088,16 @@ std::vector<Eintrag> personen()
                       [](const QImage &b) { return bleistift(b, 10); }}},
         {{124, 149}, {QColor(200, 70, 60), QColor(90, 20, 20), hell, 0.34, 0.24, marx,
                       [=](const QImage &b) { return kugel(b, mitte(b, 0.45), b.width() * 0.55, -0.45); }}},
-        {{123, 206}, {QColor(200, 160, 110), QColor(80, 50, 30), hell, 0.36, 0.26, beethoven,
-                      [=](const QImage &b) { return kreiswellen(b, mitte(b, 0.38), b.width() * 0.035, b.width() * 0.16); }}},
-        {{138, 174}, {QColor(190, 200, 190), QColor(70, 90, 80), hell, 0.45, 0.23, napoleon,
-                      [=](const QImage &b) { return tontrennung(strudel(b, mitte(b, 0.42), b.width() * 0.6, -2.0), 4); }}},
+        {{123, 206}, {QColor(170, 185, 200), QColor(50, 60, 80), hell, 0.36, 0.26, gorbatschow,
+                      [=](const QImage &b) { return glasbloecke(kugel(b, mitte(b, 0.34), b.width() * 0.5, 0.5), b.width() / 7.0, 0.3); }}},
+        {{138, 174}, {QColor(150, 220, 210), QColor(30, 110, 110), blass, 0.42, 0.2, hepburn,
+                      [=](const QImage &b) { return wellen(fischauge(b, 0.6), 0, 1, b.height() * 0.035, b.width() * 0.2); }}},
         {{149, 162}, {QColor(250, 220, 120), QColor(170, 110, 40), mittel, 0.42, 0.22, dali,
                       [](const QImage &b) { return fischauge(b, 0.95); }}},
         {{160, 166}, {QColor(200, 205, 215), QColor(100, 105, 120), mittel, 0.52, 0.17, lincoln,
                       [](const QImage &b) { return praegung(b, 0.45); }}},
-        {{145, 184}, {QColor(160, 210, 200), QColor(40, 100, 100), blass, 0.4, 0.23, mozart,
-                      [](const QImage &b) { return wellen(b, b.width() * 0.07, b.height() * 0.3, 0, 1); }}},
+        {{145, 184}, {QColor(250, 225, 150), QColor(180, 120, 40), mittel, 0.4, 0.23, mao,
+                      [=](const QImage &b) { return tontrennung(strudel(b, mitte(b, 0.45), b.width() * 0.55, -1.8), 5); }}},
         {{174, 185}, {QColor(250, 250, 245), QColor(170, 170, 160), hell, 0.4, 0.21, lennon,
                       [](const QImage &b) { return glasbloecke(b, b.width() / 9.0, 0.45); }}},
         {{175, 206}, {QColor(230, 40, 40), QColor(120, 0, 0), mittel, 0.4, 0.21, che,

@@ -198,7 +198,8 @@ void Maler::mund(double y, double breite, const QColor &lippen, double laecheln,
     p.drawPath(spalt);
 }
 
-void Maler::straehnen(const std::function<QPointF(double)> &ansatz, int anzahl, double laenge, double wirr, const QColor &farbe, double dicke, const QPointF &richtungsmitte)
+void Maler::straehnen(const std::function<QPointF(double)> &ansatz, int anzahl, double laenge, double wirr, const QColor &farbe,
+                      double dicke, const QPointF &richtungsmitte)
 {
     for (int i = 0; i < anzahl; ++i) {
         const QPointF a = ansatz(z.eins());

@@ -66,14 +66,17 @@ struct Maler
 
     void augen(const Augen &a);
 
-    void brauen(double y, double dicke, const QColor &farbe, double neigung = 0, double abstand = 0.38, double breite = 0.24, bool verbunden = false);
+    void brauen(double y, double dicke, const QColor &farbe, double neigung = 0, double abstand = 0.38, double breite = 0.24,
+                bool verbunden = false);
 
     void nase(double laenge = 0.45, double breite = 0.14);
 
-    void mund(double y = 0.8, double breite = 0.28, const QColor &lippen = QColor(190, 90, 80), double laecheln = 0.05, double dicke = 0.07);
+    void mund(double y = 0.8, double breite = 0.28, const QColor &lippen = QColor(190, 90, 80), double laecheln = 0.05,
+              double dicke = 0.07);
 
     // Loose strands of hair: bezier curves from points of `ansatz` outwards.
-    void straehnen(const std::function<QPointF(double)> &ansatz, int anzahl, double laenge, double wirr, const QColor &farbe, double dicke, const QPointF &richtungsmitte = QPointF(0, 0.2));
+    void straehnen(const std::function<QPointF(double)> &ansatz, int anzahl, double laenge, double wirr, const QColor &farbe,
+                   double dicke, const QPointF &richtungsmitte = QPointF(0, 0.2));
 
     void runderBrille(double abstand = 0.38, double r = 0.2, const QColor &farbe = QColor(60, 50, 40), double y = 0.0);
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch prefix and checks the desktop
 # integration landed where desktops look for it.
 file(REMOVE_RECURSE ${ZIEL})
@@ -8,9 +11,12 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(fehler "")
-foreach(datei bin/wissolant
+foreach(datei games/wissolant
               share/applications/${APP_ID}.desktop
-              share/metainfo/${APP_ID}.metainfo.xml)
+              share/metainfo/${APP_ID}.metainfo.xml
+              share/man/man6/wissolant.6.gz
+              share/doc/wissolant/copyright
+              share/doc/wissolant/changelog.gz)
   if(NOT EXISTS ${ZIEL}/${datei})
     string(APPEND fehler "missing ${datei}\n")
   endif()
@@ -36,9 +42,25 @@ foreach(groesse 16 32 48 64 128 256)
   endif()
 endforeach()
 
+# The entry must start the program this very installation put in place,
+# wherever the prefix is.
 file(READ ${ZIEL}/share/applications/${APP_ID}.desktop desktop)
-if(NOT desktop MATCHES "\nIcon=${APP_ID}\n" OR NOT desktop MATCHES "\nExec=wissolant\n")
-  string(APPEND fehler "desktop file does not start wissolant with its icon\n")
+if(NOT desktop MATCHES "\nIcon=${APP_ID}\n")
+  string(APPEND fehler "desktop file does not name the icon ${APP_ID}\n")
+endif()
+if(NOT desktop MATCHES "\nExec=([^\n]*)\n")
+  string(APPEND fehler "desktop file has no Exec line\n")
+else()
+  set(exec "${CMAKE_MATCH_1}")
+  if(NOT exec STREQUAL "${ZIEL}/games/wissolant")
+    string(APPEND fehler "desktop file starts '${exec}', not ${ZIEL}/games/wissolant\n")
+  else()
+    execute_process(COMMAND test -f "${exec}" -a -x "${exec}" RESULT_VARIABLE ausfuehrbar)
+    file(READ "${exec}" magie OFFSET 0 LIMIT 4 HEX)
+    if(NOT ausfuehrbar EQUAL 0 OR NOT magie STREQUAL "7f454c46")
+      string(APPEND fehler "desktop file starts '${exec}', which is no executable program\n")
+    endif()
+  endif()
 endif()
 
 if(fehler)

@@ -222,6 +222,28 @@ private slots:
         QVERIFY2(mitFortschritt >= 20, qPrintable(QString::number(mitFortschritt)));
     }
 
+    // A write waits for the copy that holds the lock and, if that copy does
+    // not let go, leaves the file alone; once that copy has died, the next
+    // write goes ahead.
+    void nieOhneSperre()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
+        QVERIFY(partie::schreibe(datei, Alt));
+        QProcess halter;
+        halter.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("halte"), datei});
+        QVERIFY(halter.waitForReadyRead(30000));
+        QCOMPARE(halter.readLine(), QByteArray("bereit\n"));
+
+        SaveINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
+        QCOMPARE(partie::inhalt(datei), Alt);
+
+        halter.kill();
+        QVERIFY(halter.waitForFinished());
+        SaveINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
+        QCOMPARE(partie::inhalt(datei), QByteArray("[Wissolant]\r\nNr1=50\r\nNr=9\r\nNr2=Alt\r\n"));
+    }
+
     // Two copies of the game writing different keys at the same time: neither
     // puts back a key that the other has just changed.
     void zweiKopienZugleich()

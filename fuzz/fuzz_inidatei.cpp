@@ -47,6 +47,18 @@ QString gelesen(const QString &datei, const QString &abschnitt, const QString &s
     return wert;
 }
 
+// Blank space at the ends of names and values: ASCII white space and Ctrl-Z.
+QString ohneRand(const QString &v)
+{
+    const auto leer = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r') || c == QChar(0x1A); };
+    qsizetype von = 0, bis = v.size();
+    while (von < bis && leer(v[von]))
+        ++von;
+    while (bis > von && leer(v[bis - 1]))
+        --bis;
+    return v.mid(von, bis - von);
+}
+
 // The value as reading gives it back after it was written.
 QString wieGespeichert(QString v)
 {
@@ -54,10 +66,10 @@ QString wieGespeichert(QString v)
     v.replace(u'\r', u' ');
     v.replace(u'\n', u' ');
     v.remove(QChar(0));
-    v = v.trimmed();
+    v = ohneRand(v);
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
-    return v.left(999).trimmed();
+    return ohneRand(v.left(999));
 }
 
 } // namespace

@@ -1,22 +1,41 @@
 #include "Ablage.h"
 
+#include "IniDatei.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace {
 
-bool beschreibbar(const QString &verzeichnis)
+bool verzeichnisBeschreibbar(const QString &verzeichnis)
 {
-    const QFileInfo datei(QDir(verzeichnis).filePath(QString::fromLatin1(Ablage::DateiName)));
-    if (datei.exists())
-        return datei.isFile() && datei.isWritable();
     // QFileInfo::isWritable on a directory misses ACLs and read-only mounts;
     // creating a file is the honest test.
     QTemporaryFile probe(QDir(verzeichnis).filePath(QStringLiteral(".wissolant-XXXXXX")));
     return probe.open();
+}
+
+// A whole copy or none: a half-copied file would hide the highscore for good.
+bool kopiere(const QString &von, const QString &nach)
+{
+    QFile quelle(von);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile ziel(nach);
+    ziel.setDirectWriteFallback(false);
+    if (!ziel.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError || ziel.write(bytes) != bytes.size() || !ziel.flush()) {
+        ziel.cancelWriting();
+        return false;
+    }
+    return ziel.commit();
 }
 
 } // namespace
@@ -24,6 +43,7 @@ bool beschreibbar(const QString &verzeichnis)
 QString Ablage::einstellungsDatei(const QString &programmVerzeichnis, const QString &benutzerVerzeichnis)
 {
     const QString name = QString::fromLatin1(DateiName);
+    const QString daneben = QDir(programmVerzeichnis).filePath(name);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // An installed copy never writes into the system's program directories,
     // not even when root, who may write anywhere, runs it.
@@ -31,10 +51,22 @@ QString Ablage::einstellungsDatei(const QString &programmVerzeichnis, const QStr
 #else
     const bool installiert = false;
 #endif
-    if (!installiert && beschreibbar(programmVerzeichnis))
-        return QDir(programmVerzeichnis).filePath(name);
+    const bool vorhanden = QFileInfo::exists(daneben);
+    if (!installiert) {
+        // A file the player may write is the one used so far: it stays in use,
+        // replaced whole where the directory allows, else rewritten in place.
+        if (vorhanden && ini::beschreibbar(daneben))
+            return daneben;
+        if (!vorhanden && verzeichnisBeschreibbar(programmVerzeichnis))
+            return daneben;
+    }
+    // Otherwise the player's own file, which starts as a copy of the one
+    // beside the program so that its highscore is not hidden.
     QDir().mkpath(benutzerVerzeichnis);
-    return QDir(benutzerVerzeichnis).filePath(name);
+    const QString eigene = QDir(benutzerVerzeichnis).filePath(name);
+    if (vorhanden && !QFileInfo::exists(eigene) && QFileInfo(daneben).isFile() && !kopiere(daneben, eigene))
+        return daneben; // shown at least, though it cannot keep a new highscore
+    return eigene;
 }
 
 QString Ablage::einstellungsDatei()

@@ -1,121 +1,23 @@
 #include "IniDatei.h"
 
+#include "Dateisperre.h"
+#include "IniText.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringList>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
 constexpr int MaxWertLaenge = 999;
-// A settings file is three short lines; anything far larger is not ours to parse whole.
+// A settings file is three short lines; anything far larger is read only so
+// far and never written, so that nothing beyond what was read is lost.
 constexpr qint64 MaxDateiGroesse = 16 * 1024 * 1024;
-
-// Code page 1252 differs from Latin-1 only in 0x80..0x9F.
-constexpr char16_t Cp1252Mitte[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
-};
-
-struct Gelesen
-{
-    QStringList zeilen;
-    QString zeilenende = QStringLiteral("\r\n");
-};
-
-Gelesen zerlege(const QString &inhalt)
-{
-    Gelesen g;
-    if (inhalt.isEmpty())
-        return g;
-    const qsizetype erstesEnde = inhalt.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (erstesEnde >= 0) {
-        if (inhalt.at(erstesEnde) == u'\n')
-            g.zeilenende = QStringLiteral("\n");
-        else if (erstesEnde + 1 < inhalt.size() && inhalt.at(erstesEnde + 1) == u'\n')
-            g.zeilenende = QStringLiteral("\r\n");
-        else
-            g.zeilenende = QStringLiteral("\r");
-    }
-    QString normal = inhalt;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normal.replace(u'\r', u'\n');
-    g.zeilen = normal.split(u'\n');
-    if (!g.zeilen.isEmpty() && g.zeilen.last().isEmpty())
-        g.zeilen.removeLast(); // the final line end, not an empty line
-    return g;
-}
-
-// Name of the section if `zeile` is a section header.
-bool istAbschnitt(const QString &zeile, QString *name)
-{
-    const QString t = zeile.trimmed();
-    if (!t.startsWith(u'['))
-        return false;
-    const qsizetype zu = t.indexOf(u']');
-    if (zu < 0)
-        return false;
-    *name = t.mid(1, zu - 1).trimmed();
-    return true;
-}
-
-bool istKommentar(const QString &zeile)
-{
-    const QString t = zeile.trimmed();
-    return t.startsWith(u';') || t.startsWith(u'#');
-}
-
-// Key and raw value if `zeile` is a key line.
-bool istSchluessel(const QString &zeile, QString *schluessel, QString *wert)
-{
-    if (istKommentar(zeile))
-        return false;
-    const qsizetype gleich = zeile.indexOf(u'=');
-    if (gleich < 0)
-        return false;
-    *schluessel = zeile.left(gleich).trimmed();
-    *wert = zeile.mid(gleich + 1);
-    return !schluessel->isEmpty();
-}
-
-bool gleicherName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-QString ohneAnfuehrung(const QString &wert)
-{
-    const QString t = wert.trimmed();
-    if (t.size() >= 2 && (t.front() == u'"' || t.front() == u'\'') && t.back() == t.front())
-        return t.mid(1, t.size() - 2);
-    return t;
-}
-
-bool liesDatei(const QString &pfad, QString *inhalt)
-{
-    QFile datei(pfad);
-    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
-        return false;
-    // read(max) would reserve the whole 16 MB for every three-line file.
-    const QByteArray bytes = datei.size() <= MaxDateiGroesse ? datei.readAll() : datei.read(MaxDateiGroesse);
-    *inhalt = ini::dekodiere(bytes);
-    return true;
-}
-
-// Index of the header line of section `abschnitt`, or -1.
-qsizetype findeAbschnitt(const QStringList &zeilen, const QString &abschnitt)
-{
-    QString name;
-    for (qsizetype i = 0; i < zeilen.size(); ++i)
-        if (istAbschnitt(zeilen[i], &name) && gleicherName(name, abschnitt))
-            return i;
-    return -1;
-}
 
 QString einzeilig(QString wert)
 {
@@ -126,25 +28,81 @@ QString einzeilig(QString wert)
     return RemoveNulChars(wert);
 }
 
-} // namespace
-
-QString ini::dekodiere(const QByteArray &bytes)
+bool verzeichnisBeschreibbar(const QString &datei)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
-    text.clear();
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text.append(b >= 0x80 && b < 0xA0 ? QChar(Cp1252Mitte[b - 0x80]) : QChar(b));
-    }
-    return text;
+    const QString verzeichnis = QFileInfo(datei).absolutePath();
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(verzeichnis).constData(), W_OK | X_OK) == 0;
+#else
+    return QFileInfo(verzeichnis).isWritable();
+#endif
 }
+
+// Replaces the file as a whole: a crash leaves the old file or the new one.
+void ersetze(const QString &datei, const QByteArray &bytes)
+{
+    QSaveFile neu(datei);
+    neu.setDirectWriteFallback(false);
+    if (!neu.open(QIODevice::WriteOnly))
+        return;
+    // The bytes only reach the disk when the buffer is flushed, and QSaveFile
+    // would still put an empty file in place if that fails (disk full): check
+    // the flush and cancel, so the old file stays.
+    if (neu.write(bytes) != bytes.size() || !neu.flush())
+        neu.cancelWriting();
+    neu.commit(); // on failure the old file stays in place; nothing is reported
+}
+
+#ifdef Q_OS_UNIX
+bool schreibeAlles(int fd, const QByteArray &bytes, qint64 ab)
+{
+    qint64 fertig = 0;
+    while (fertig < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + fertig, size_t(bytes.size() - fertig), off_t(ab + fertig));
+        if (n <= 0)
+            return false;
+        fertig += n;
+    }
+    return true;
+}
+
+// Rewrites the file where it stands, for a directory that takes no new
+// files. No moment may show a cut-off text, so the file never gets shorter
+// until the new text stands whole: it is first lengthened with blanks at its
+// end (the old text, read the same), then the new text is written over it
+// from the start, padded with blanks to the old length (the new text, read
+// the same), and only once that is on the disk is it cut to its length.
+void schreibeAmOrt(int fd, const QByteArray &bytes, ini::Kodierung kodierung)
+{
+    const QByteArray leer = kodierung == ini::Kodierung::Utf16Le ? QByteArray("\x20\x00", 2)
+        : kodierung == ini::Kodierung::Utf16Be                   ? QByteArray("\x00\x20", 2)
+                                                                 : QByteArray(" ");
+    const auto blanks = [&](qint64 n) { return leer.repeated((n + leer.size() - 1) / leer.size()); };
+    const off_t ende = ::lseek(fd, 0, SEEK_END);
+    if (ende < 0)
+        return;
+    qint64 laenge = ende;
+    if (bytes.size() > laenge) {
+        const QByteArray mehr = blanks(bytes.size() - laenge);
+        if (!schreibeAlles(fd, mehr, laenge))
+            return;
+        laenge += mehr.size();
+    }
+    if (!schreibeAlles(fd, bytes + blanks(laenge - bytes.size()), 0) || ::fsync(fd) != 0)
+        return;
+    if (::ftruncate(fd, off_t(bytes.size())) == 0)
+        ::fsync(fd);
+}
+#endif
+
+QByteArray liesBis(QFile &datei, qint64 hoechstens)
+{
+    // read(max) would reserve the whole limit for every three-line file.
+    const qint64 groesse = datei.size();
+    return groesse >= 0 && groesse <= hoechstens ? datei.readAll() : datei.read(hoechstens);
+}
+
+} // namespace
 
 QString RemoveNulChars(const QString &Text)
 {
@@ -160,79 +118,63 @@ QString GetINISetting(const QString &Filename, const QString &Key, const QString
                       const QString &Default)
 {
     QString wert = Default;
-    QString inhalt;
-    if (liesDatei(Filename, &inhalt)) {
-        const QStringList zeilen = zerlege(inhalt).zeilen;
-        const qsizetype kopf = findeAbschnitt(zeilen, Key);
-        if (kopf >= 0) {
-            QString name, schluessel, roh;
-            for (qsizetype i = kopf + 1; i < zeilen.size() && !istAbschnitt(zeilen[i], &name); ++i) {
-                if (istSchluessel(zeilen[i], &schluessel, &roh) && gleicherName(schluessel, Setting)) {
-                    wert = ohneAnfuehrung(roh);
-                    break;
-                }
-            }
-        }
+    QFile datei(Filename);
+    if (QFileInfo(Filename).isFile() && datei.open(QIODevice::ReadOnly)) {
+        const QString gefunden = ini::wert(ini::zerlege(liesBis(datei, MaxDateiGroesse)), Key, Setting);
+        if (!gefunden.isNull())
+            wert = gefunden;
     }
-    return RemoveNulChars(wert.left(MaxWertLaenge).trimmed());
+    return RemoveNulChars(ini::stutze(wert.left(MaxWertLaenge)));
+}
+
+bool ini::beschreibbar(const QString &datei)
+{
+    const QFileInfo info(datei);
+    // The owner's write bit counts too: root may write anything, and a file
+    // marked read-only stays as the user left it whoever runs the game.
+    return info.isFile() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
 }
 
 void SaveINISetting(const QString &Filename, const QString &Key, const QString &Setting,
                     const QString &Value)
 {
-    const QFileInfo info(Filename);
-    // A read-only file stays as the user left it, whoever runs the game (the
-    // owner's write bit counts, since root may write anything).
-    if (info.exists()
-        && (!info.isFile() || !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+    if (QFileInfo::exists(Filename) && !ini::beschreibbar(Filename))
+        return;
+    const bool ersetzbar = verzeichnisBeschreibbar(Filename);
+    if (!ersetzbar && !QFileInfo::exists(Filename))
         return;
 
-    // Two running copies of the game must not interleave read and write, or
-    // one of them would put back a key the other has just changed.
-    QLockFile sperre(Filename + QStringLiteral(".lock"));
-    sperre.setStaleLockTime(10000);
-    const bool gesperrt = sperre.tryLock(3000);
+    // Nothing is written without the lock: a copy that keeps it too long
+    // costs this one value, not the other copy's keys.
+    const Dateisperre sperre(Filename);
+    if (!sperre.gesperrt())
+        return;
 
-    QString inhalt;
-    if (info.exists() && !liesDatei(Filename, &inhalt))
+    // Read through the locked file itself: the name may already lead to a newer one.
+    QFile datei(Filename);
+    const bool offen = sperre.handle() >= 0
+        ? datei.open(sperre.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+        : datei.open(QIODevice::ReadOnly);
+    if (!offen)
         return; // unreadable: never replace what we could not read
-    Gelesen g = zerlege(inhalt);
-    QStringList &zeilen = g.zeilen;
+    const QByteArray alt = liesBis(datei, MaxDateiGroesse + 1);
+    if (alt.size() > MaxDateiGroesse)
+        return; // what was not read would be lost: the file stays whole
+    datei.close();
 
-    const QString neueZeile = Setting + u'=' + einzeilig(Value);
-    const qsizetype kopf = findeAbschnitt(zeilen, Key);
-    if (kopf < 0) {
-        zeilen.append(u'[' + Key + u']');
-        zeilen.append(neueZeile);
-    } else {
-        qsizetype ende = kopf + 1; // first line after the section
-        qsizetype letzteInhalt = kopf; // last non-blank line of the section
-        bool ersetzt = false;
-        QString name, schluessel, roh;
-        for (; ende < zeilen.size() && !istAbschnitt(zeilen[ende], &name); ++ende) {
-            if (!zeilen[ende].trimmed().isEmpty())
-                letzteInhalt = ende;
-            if (!ersetzt && istSchluessel(zeilen[ende], &schluessel, &roh)
-                && gleicherName(schluessel, Setting)) {
-                zeilen[ende] = neueZeile;
-                ersetzt = true;
-            }
-        }
-        if (!ersetzt)
-            zeilen.insert(letzteInhalt + 1, neueZeile);
-    }
+    ini::Text text = ini::zerlege(alt);
+    ini::setze(text, Key, Setting, einzeilig(Value));
+    const QByteArray neu = ini::baue(text);
 
-    QSaveFile datei(Filename);
-    datei.setDirectWriteFallback(false);
-    if (!datei.open(QIODevice::WriteOnly))
+    if (ersetzbar) {
+        ersetze(Filename, neu);
         return;
-    const QByteArray bytes = (zeilen.join(g.zeilenende) + g.zeilenende).toUtf8();
-    // The bytes only reach the disk when the buffer is flushed, and QSaveFile
-    // would still put an empty file in place if that fails (disk full): check
-    // the flush and cancel, so the old file stays.
-    if (datei.write(bytes) != bytes.size() || !datei.flush())
-        datei.cancelWriting();
-    datei.commit(); // on failure the old file stays in place; nothing is reported
-    if (gesperrt)
-        sperre.unlock();
+    }
+#ifdef Q_OS_UNIX
+    schreibeAmOrt(sperre.handle(), neu, text.kodierung);
+#else
+    QFile amOrt(Filename);
+    if (amOrt.open(QIODevice::ReadWrite) && amOrt.write(neu) == neu.size())
+        amOrt.resize(neu.size());
+#endif
 }

@@ -23,7 +23,7 @@ void SaveINISetting(const QString &Filename, const QString &Key, const QString &
 QString RemoveNulChars(const QString &Text);
 
 namespace ini {
-// Decodes file bytes: UTF-8 when they are valid UTF-8 (with or without BOM),
-// otherwise the Windows 8-bit code page 1252 in which older files were written.
-QString dekodiere(const QByteArray &bytes);
+// Whether the game may write the existing file `datei`: also false for a
+// file marked read-only, even when root runs the game.
+bool beschreibbar(const QString &datei);
 }

@@ -6,6 +6,32 @@
 
 // The settings file is read and written one key at a time; each case gives
 // the bytes on disk before, one call, and what must come out or be on disk.
+
+namespace {
+
+// `text` as a file saved as "Unicode": byte-order mark, then UTF-16.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray b = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xff);
+        b.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+    }
+    return b;
+}
+
+// Our section first, then more than 16 MiB of a foreign section whose last key
+// only a file kept whole still holds.
+QByteArray riesig()
+{
+    QByteArray b("[Wissolant]\r\nNr1=5\r\n[Fremd]\r\n");
+    const QByteArray zeile = "Zeile=" + QByteArray(120, 'x') + "\r\n";
+    while (b.size() <= 16 * 1024 * 1024)
+        b += zeile;
+    return b + "Schluss=ganz\r\n";
+}
+
+} // namespace
 class TestIniDatei : public QObject
 {
     Q_OBJECT
@@ -66,6 +92,29 @@ private slots:
         QTest::newRow("UTF-8 mit BOM") << QByteArray("\xef\xbb\xbf[Wissolant]\r\nNr1=8\r\n") << "Nr1" << "0" << "8";
         QTest::newRow("NUL-Zeichen fallen weg") << QByteArray("[Wissolant]\r\nNr2=A\0B\r\n", 20) << "Nr2" << "" << "AB";
         QTest::newRow("Standardwert wird getrimmt") << QByteArray() << "Nr2" << "  x  " << "x";
+        QTest::newRow("Abschnitt endet an der letzten Klammer")
+            << QByteArray("[Wissolant] ; alt [2019]\r\nNr1=1\r\n[Wissolant]\r\nNr1=2\r\n") << "Nr1" << "0" << "2";
+        QTest::newRow("Klammer im Abschnittsnamen")
+            << QByteArray("[Wissolant]]\r\nNr1=1\r\n[Wissolant]\r\nNr1=2\r\n") << "Nr1" << "0" << "2";
+        QTest::newRow("Text hinter der letzten Klammer")
+            << QByteArray("[Wissolant] alt\r\nNr1=3\r\n") << "Nr1" << "0" << "3";
+        QTest::newRow("Strg-Z am Dateiende") << QByteArray("[Wissolant]\r\nNr1=9\x1a") << "Nr1" << "0" << "9";
+        QTest::newRow("Strg-Z vor dem Abschnitt")
+            << QByteArray("\x1a[Wissolant]\r\nNr1=7\r\n") << "Nr1" << "0" << "7";
+        QTest::newRow("Strg-Z um Name und Wert")
+            << QByteArray("[Wissolant]\x1a\r\n\x1aNr1\x1a=\x1a 6\x1a\r\n") << "Nr1" << "0" << "6";
+        QTest::newRow("Strg-Z mitten im Wert bleibt")
+            << QByteArray("[Wissolant]\r\nNr2=A\x1a" "B\r\n") << "Nr2" << "" << "A\x1a" "B";
+        const QString unicode = u"[Wissolant]\r\nNr1=500\r\nNr2=Jürgen\r\nNr=4\r\n"_qs;
+        QTest::newRow("UTF-16 LE, Zahl") << utf16(unicode, false) << "Nr1" << "0" << "500";
+        QTest::newRow("UTF-16 LE, Name") << utf16(unicode, false) << "Nr2" << "" << u"Jürgen"_qs;
+        QTest::newRow("UTF-16 BE, Name") << utf16(unicode, true) << "Nr2" << "" << u"Jürgen"_qs;
+        QTest::newRow("UTF-16 mit ungerader Laenge") << utf16(unicode, false) + 'x' << "Nr" << "" << "4";
+        QTest::newRow("UTF-8-Marke vor Windows-1252")
+            << QByteArray("\xef\xbb\xbf[Wissolant]\r\nNr1=8\r\nNr2=J\xfcrgen\r\n") << "Nr2" << "" << u"Jürgen"_qs;
+        QTest::newRow("UTF-8-Marke vor Windows-1252, Zahl")
+            << QByteArray("\xef\xbb\xbf[Wissolant]\r\nNr1=8\r\nNr2=J\xfcrgen\r\n") << "Nr1" << "0" << "8";
+        QTest::newRow("ueber 16 MiB") << riesig() << "Nr1" << "0" << "5";
         QTest::newRow("Binaerdaten") << QByteArray("\x01\xff\xfe[\x00\x00=\n\n", 10) << "Nr1" << "0" << "0";
     }
     void lesen()
@@ -123,6 +172,36 @@ private slots:
         QTest::newRow("Windows-1252-Datei wird lesbar umgeschrieben")
             << QByteArray("[Wissolant]\r\nNr2=J\xfcrgen\r\n") << "Nr" << "1"
             << QByteArray("[Wissolant]\r\nNr2=J\xc3\xbcrgen\r\nNr=1\r\n");
+        QTest::newRow("Abschnitt endet an der letzten Klammer")
+            << QByteArray("[Wissolant]]\r\nNr1=1\r\n[Wissolant]\r\nNr1=2\r\n") << "Nr1" << "3"
+            << QByteArray("[Wissolant]]\r\nNr1=1\r\n[Wissolant]\r\nNr1=3\r\n");
+        QTest::newRow("Kommentar hinter dem Abschnitt")
+            << QByteArray("[Wissolant] ; alt [2019]\r\nNr1=1\r\n") << "Nr1" << "3"
+            << QByteArray("[Wissolant] ; alt [2019]\r\nNr1=1\r\n[Wissolant]\r\nNr1=3\r\n");
+        QTest::newRow("Strg-Z am Dateiende")
+            << QByteArray("[Wissolant]\r\nNr1=9\x1a") << "Nr1" << "10" << QByteArray("[Wissolant]\r\nNr1=10\r\n");
+        QTest::newRow("Strg-Z vor dem Abschnitt")
+            << QByteArray("\x1a[Wissolant]\r\nNr1=7\r\n") << "Nr1" << "8"
+            << QByteArray("\x1a[Wissolant]\r\nNr1=8\r\n");
+        QTest::newRow("Strg-Z-Zeile bleibt am Ende")
+            << QByteArray("[Wissolant]\r\nNr=1\r\n\x1a") << "Nr1" << "5"
+            << QByteArray("[Wissolant]\r\nNr=1\r\nNr1=5\r\n\x1a\r\n");
+        const QString unicode = u"[Wissolant]\r\nNr1=500\r\nNr2=Jürgen\r\n"_qs;
+        QTest::newRow("UTF-16 LE bleibt UTF-16 LE")
+            << utf16(unicode, false) << "Nr1" << "600"
+            << utf16(u"[Wissolant]\r\nNr1=600\r\nNr2=Jürgen\r\n"_qs, false);
+        QTest::newRow("UTF-16 LE, neuer Schluessel")
+            << utf16(unicode, false) << "Nr2" << u"Jörg €"_qs
+            << utf16(u"[Wissolant]\r\nNr1=500\r\nNr2=Jörg €\r\n"_qs, false);
+        QTest::newRow("UTF-16 BE bleibt UTF-16 BE")
+            << utf16(unicode, true) << "Nr" << "4" << utf16(unicode + u"Nr=4\r\n"_qs, true);
+        QTest::newRow("UTF-8-Marke vor Windows-1252")
+            << QByteArray("\xef\xbb\xbf[Wissolant]\r\nNr2=J\xfcrgen\r\nNr1=1\r\n") << "Nr1" << "2"
+            << QByteArray("\xef\xbb\xbf[Wissolant]\r\nNr2=J\xc3\xbcrgen\r\nNr1=2\r\n");
+        QTest::newRow("UTF-8-Marke bleibt")
+            << QByteArray("\xef\xbb\xbf[Wissolant]\r\nNr1=1\r\n") << "Nr1" << "2"
+            << QByteArray("\xef\xbb\xbf[Wissolant]\r\nNr1=2\r\n");
+        QTest::newRow("ueber 16 MiB bleibt ganz") << riesig() << "Nr1" << "6" << riesig();
     }
     void schreiben()
     {

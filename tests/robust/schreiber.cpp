@@ -4,10 +4,13 @@
 //                                   Nr=n, then Nr1=n, then Nr2=name(n)
 //   schreiber rekord <datei> <N>    Nr1=i and Nr2=A<i> for i = 1..N
 //   schreiber versuche <datei> <N>  Nr=i for i = 1..N
+//   schreiber halte <datei>         takes the file's write lock, says "bereit" and keeps it until killed
+#include "Dateisperre.h"
 #include "IniDatei.h"
 #include "SchreiberName.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -30,6 +33,15 @@ int main(int argc, char **argv)
             SaveINISetting(datei, abschnitt, QStringLiteral("Nr1"), QString::number(n));
             SaveINISetting(datei, abschnitt, QStringLiteral("Nr2"), schreiberName(n));
         }
+    }
+    if (art == QLatin1String("halte")) {
+        const Dateisperre sperre(datei);
+        if (!sperre.gesperrt())
+            return 3;
+        std::fputs("bereit\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(60);
     }
     const int anzahl = a.value(3).toInt();
     for (int i = 1; i <= anzahl; ++i) {

@@ -8,6 +8,7 @@
 #include "IniDatei.h"
 #include "Partie.h"
 #include "SchreiberName.h"
+#include "../records/Spielerkonto.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +64,6 @@ private slots:
     void verzeichnisNimmtNichtsMehr()
     {
         QFETCH(QString, art);
-        if (art == QLatin1String("chmod") && ::geteuid() == 0)
-            QSKIP("root writes into read-only directories; the replaced-directory row covers root");
 
         QTemporaryDir basis;
         const QString ordner = basis.filePath(QStringLiteral("spiel"));
@@ -79,7 +79,10 @@ private slots:
         const QByteArray nachStart = "[Wissolant]\r\nNr1=50\r\nNr=4\r\nNr2=Alt\r\n";
         QCOMPARE(partie::inhalt(datei), nachStart);
 
+        // Directory and file both marked read-only: a file the player may
+        // still write would be rewritten in place.
         if (art == QLatin1String("chmod")) {
+            QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0444), 0);
             QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0555), 0);
         } else {
             QVERIFY(QDir().rename(ordner, weg));
@@ -93,6 +96,7 @@ private slots:
 
         if (art == QLatin1String("chmod")) {
             QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
         } else {
             QCOMPARE(partie::inhalt(ordner), QByteArray("kein Verzeichnis"));
             QVERIFY(QFile::remove(ordner));
@@ -160,43 +164,57 @@ private slots:
 
     // A writer killed at random moments, many times over: the file always
     // holds the state before or after one whole write, never a cut-off one.
+    // Both ways of writing: replacing the file, and rewriting it in place
+    // where the player may write the file but not its directory.
+    void getoetetBeimSchreiben_data()
+    {
+        QTest::addColumn<bool>("amOrt");
+        QTest::newRow("ersetzt") << false;
+        QTest::newRow("am Ort") << true;
+    }
+
     void getoetetBeimSchreiben()
     {
+        QFETCH(bool, amOrt);
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
         QVERIFY(partie::schreibe(datei, zustand(0, 0, 0)));
+        QString befehl = QStringLiteral(WISSOLANT_SCHREIBER);
+        QStringList argumente{QStringLiteral("schleife"), datei};
+        if (amOrt) {
+            const QString warum = spielerkonto::hindernis();
+            if (!warum.isEmpty())
+                QSKIP(qPrintable(warum));
+            QVERIFY(spielerkonto::erlaube(datei, true, false));
+            QVERIFY(spielerkonto::erlaube(ordner.path(), false, true));
+            std::tie(befehl, argumente) = spielerkonto::alsSpieler(befehl, argumente);
+        }
         QRandomGenerator zufall(7);
         qint64 zuletzt = 0;
         int mitFortschritt = 0;
         int zwischenDenSchluesseln = 0;
-        // A kill between creating the lock file and writing its owner into it
-        // leaves an empty lock, which counts as stale only after ten seconds;
-        // until then every writer waits three seconds for it before writing
-        // anyway. That wait is not under test here, so a dead writer's lock
-        // goes with it.
-        int leereSperren = 0;
         QElapsedTimer uhr;
         uhr.start();
         int lauf = 0;
         for (; lauf < 150 || (mitFortschritt < 20 && uhr.elapsed() < 90000); ++lauf) {
             QProcess p;
-            p.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("schleife"), datei});
+            p.start(befehl, argumente);
             QVERIFY(p.waitForStarted());
             QVERIFY(p.waitForReadyRead(30000));
             QThread::usleep(zufall.bounded(0, 20000));
             p.kill();
             QVERIFY(p.waitForFinished());
-            const QFileInfo sperre(datei + QStringLiteral(".lock"));
-            if (sperre.exists()) {
-                leereSperren += sperre.size() == 0;
-                QFile::remove(sperre.filePath());
-            }
 
             // Nr, then Nr1, then Nr2 are written in turn, and a kill may come
             // between any two of them, run after run: each key holds a value
             // the writer stored, Nr the newest, and the file is exactly the
             // one a whole write leaves.
-            const QByteArray jetzt = partie::inhalt(datei);
+            QByteArray jetzt = partie::inhalt(datei);
+            // Rewriting in place pads with blanks until the new text stands
+            // whole; a kill there leaves them, and they read as nothing.
+            if (amOrt)
+                while (jetzt.endsWith(' '))
+                    jetzt.chop(1);
             static const QRegularExpression form(QStringLiteral(
                 "^\\[Wissolant\\]\r\nNr=(\\d+)\r\nNr1=(\\d+)\r\nNr2=Spieler (\\d+) z+ Ende\r\n$"));
             const QRegularExpressionMatch m = form.match(QString::fromUtf8(jetzt));
@@ -217,9 +235,32 @@ private slots:
             zuletzt = n;
         }
         // The kills must have fallen into the writing, not only before it.
-        qInfo("%d of %d runs wrote, %d were killed between two keys, %d left an empty lock", mitFortschritt, lauf,
-              zwischenDenSchluesseln, leereSperren);
+        qInfo("%d of %d runs wrote, %d were killed between two keys", mitFortschritt, lauf, zwischenDenSchluesseln);
+        if (amOrt)
+            QCOMPARE(dateienIn(ordner.path()), QStringList{QStringLiteral("Wissolant.wso")});
         QVERIFY2(mitFortschritt >= 20, qPrintable(QString::number(mitFortschritt)));
+    }
+
+    // A write waits for the copy that holds the lock and, if that copy does
+    // not let go, leaves the file alone; once that copy has died, the next
+    // write goes ahead.
+    void nieOhneSperre()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
+        QVERIFY(partie::schreibe(datei, Alt));
+        QProcess halter;
+        halter.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("halte"), datei});
+        QVERIFY(halter.waitForReadyRead(30000));
+        QCOMPARE(halter.readLine(), QByteArray("bereit\n"));
+
+        SaveINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
+        QCOMPARE(partie::inhalt(datei), Alt);
+
+        halter.kill();
+        QVERIFY(halter.waitForFinished());
+        SaveINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
+        QCOMPARE(partie::inhalt(datei), QByteArray("[Wissolant]\r\nNr1=50\r\nNr=9\r\nNr2=Alt\r\n"));
     }
 
     // Two copies of the game writing different keys at the same time: neither

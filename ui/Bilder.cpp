@@ -41,7 +41,7 @@ QString pfad(const QString &name)
 namespace {
 
 // On screens of normal density the picture is kept at its logical size:
-// holding the double-size original there only costs four times the memory.
+// holding the double-size drawing there only costs four times the memory.
 qreal zielAufloesung()
 {
     qreal dichte = 1.0;

@@ -334,8 +334,9 @@ void TestSpielablauf::neuerVersuchNach()
 
     Spieltisch t;
     Form1Ui &ui = t.ui();
-    t.starte(QStringLiteral("Fritz"), 1, 5, 1, 1);
-    t.spieleBis(aufgabe);
+    t.oeffneAufgabe(aufgabe, Ziehung[aufgabe].idA);
+    QCOMPARE(t.stand().Fragen.wert(), aufgabe);
+    QVERIFY(ui.Timer3->isActive());
     if (sieg) {
         t.richtig();
         QCOMPARE(t.stand().Fragen.wert(), 16);

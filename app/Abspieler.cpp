@@ -7,12 +7,20 @@ namespace {
 constexpr int Scheibentakt = 10;
 } // namespace
 
-Abspieler::Abspieler(qsizetype anzahl, std::chrono::milliseconds dauer, Scheibe scheibe, QObject *parent)
+Abspieler::Abspieler(qsizetype anzahl, std::chrono::milliseconds dauer, Scheibe scheibe, Tempo::Uhr uhr,
+                     QObject *parent)
     : QObject(parent)
     , m_anzahl(anzahl)
     , m_dauer(dauer)
     , m_scheibe(std::move(scheibe))
+    , m_uhr(std::move(uhr))
 {
+    if (!m_uhr) {
+        m_uhr = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now().time_since_epoch());
+        };
+    }
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(Scheibentakt);
     connect(&m_timer, &QTimer::timeout, this, &Abspieler::weiter);
@@ -22,7 +30,7 @@ void Abspieler::start()
 {
     m_erledigt = 0;
     m_laeuft = true;
-    m_uhr.start();
+    m_start = m_uhr();
     if (m_dauer.count() <= 0) {
         weiter();
         return;
@@ -42,7 +50,7 @@ void Abspieler::weiter()
         return;
     qsizetype soll = m_anzahl;
     if (m_dauer.count() > 0) {
-        const double anteil = static_cast<double>(m_uhr.elapsed()) / static_cast<double>(m_dauer.count());
+        const double anteil = static_cast<double>((m_uhr() - m_start).count()) / static_cast<double>(m_dauer.count());
         soll = std::min(m_anzahl, static_cast<qsizetype>(anteil * static_cast<double>(m_anzahl)) + 1);
     }
     m_erledigt = m_scheibe(m_erledigt, soll);

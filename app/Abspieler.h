@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include "Tempo.h"
 
 #include <chrono>
 #include <functional>
@@ -19,7 +20,9 @@ public:
     // and returns the step it stopped before.
     using Scheibe = std::function<qsizetype(qsizetype ab, qsizetype mindestens)>;
 
-    Abspieler(qsizetype anzahl, std::chrono::milliseconds dauer, Scheibe scheibe, QObject *parent = nullptr);
+    // `uhr` paces the slices; empty = the steady clock.
+    Abspieler(qsizetype anzahl, std::chrono::milliseconds dauer, Scheibe scheibe, Tempo::Uhr uhr = {},
+              QObject *parent = nullptr);
 
     void start();
     // No further step, and no fertig().
@@ -42,5 +45,6 @@ private:
     qsizetype m_erledigt = 0;
     bool m_laeuft = false;
     QTimer m_timer;
-    QElapsedTimer m_uhr;
+    Tempo::Uhr m_uhr;
+    std::chrono::milliseconds m_start{0};
 };

@@ -64,7 +64,8 @@ void Bildfeld::bereitmachen() const
 
 void Bildfeld::fuellen(int x1, int y1, int x2, int y2)
 {
-    // Both corners belong to the rectangle, as on the original boxes.
+    // Both corners belong to the rectangle: the dissolve's blocks meet
+    // edge to edge with no pixel left over between them.
     const QRect r = QRect(QPoint(twips::px(x1), twips::px(y1)), QPoint(twips::px(x2), twips::px(y2))).normalized();
     bereitmachen();
     {

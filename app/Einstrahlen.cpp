@@ -11,7 +11,7 @@ void Einstrahlen(const QImage &Bild, qint16 &StrahlX, qint16 &StrahlY, qint16 &Z
     const double W = Bild.width();
     const double H = Bild.height();
     const QPoint start(StrahlX, StrahlY);
-    const auto loeschFarbe = [&Farbe] { return vbFarbe(Farbe.toUInt()); };
+    const auto loeschFarbe = [&Farbe] { return farbeAusBgr(Farbe.toUInt()); };
 
     for (int j = 0; j <= rundeGerade(W); ++j) {
         for (int i = 0; i <= H; ++i) {

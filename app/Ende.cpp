@@ -7,6 +7,7 @@
 #include "Einstrahlen.h"
 #include "Inhalt.h"
 #include "Twips.h"
+#include "Zentrieren.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -24,7 +25,7 @@ QImage autorenBild()
     // The box is 217 × 113 pixels, its picture 215 × 111: the margin keeps
     // the box's back colour. Read at one picture pixel per window pixel.
     QImage box(twips::px(3255), twips::px(1695), QImage::Format_RGB32);
-    box.fill(vbFarbe(Hintergrund));
+    box.fill(farbeAusBgr(Hintergrund));
     QImage bild = Bilder::lade(QStringLiteral("autor_1x")).toImage();
     if (!bild.isNull()) {
         bild.setDevicePixelRatio(1.0);
@@ -51,7 +52,7 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_flaeche = QImage(size(), QImage::Format_RGB32);
-    m_flaeche.fill(vbFarbe(Hintergrund));
+    m_flaeche.fill(farbeAusBgr(Hintergrund));
 
     Image1 = new Bild(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -63,7 +64,7 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     twips::setze(Label1, 1920, 2640, 1935, 375);
     Label1->setFont(arial(14.25));
-    Label1->setFarbe(QColor(vbFarbe(0x0000FF00)));
+    Label1->setFarbe(QColor(farbeAusBgr(0x0000FF00)));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setText(QStringLiteral("Ein Spiel von"));
 
@@ -71,7 +72,7 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     twips::setze(Label2, 120, 5160, 2775, 255);
     Label2->setFont(arial(9.75));
-    Label2->setFarbe(QColor(vbFarbe(0x000000FF)));
+    Label2->setFarbe(QColor(farbeAusBgr(0x000000FF)));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setText(QString::fromUtf8(Inhalt::WebAdresse));
     Label2->setCursor(Qt::PointingHandCursor);
@@ -83,11 +84,7 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &Ende::Timer1_Timer);
 
-    if (const QScreen *schirm = QGuiApplication::primaryScreen()) {
-        QRect mitte(QPoint(), size());
-        mitte.moveCenter(schirm->availableGeometry().center());
-        move(mitte.topLeft());
-    }
+    zentriere(this);
     Timer1->start();
 }
 
@@ -117,7 +114,7 @@ void Ende::Timer1_Timer()
             m_gezeichnet = mindestens;
             return mindestens;
         },
-        this);
+        m_tempo.uhr, this);
     connect(spieler, &Abspieler::fortschritt, this, qOverload<>(&QWidget::update));
     connect(spieler, &Abspieler::fertig, this, [this, spieler] {
         spieler->deleteLater();

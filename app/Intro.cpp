@@ -8,6 +8,7 @@
 #include "Klang.h"
 #include "Start.h"
 #include "Twips.h"
+#include "Zentrieren.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ Bildfeld *bildfeld(QWidget *eltern, const char *name, int l, int o, int b, int h
 {
     auto *feld = new Bildfeld(eltern);
     feld->setObjectName(QLatin1String(name));
-    feld->setHintergrund(vbFarbe(0x00000000));
+    feld->setHintergrund(farbeAusBgr(0x00000000));
     feld->setzeTwips(l, o, b, h);
     return feld;
 }
@@ -43,7 +44,7 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(vbFarbe(0x00000000)));
+    pal.setColor(QPalette::Window, QColor(farbeAusBgr(0x00000000)));
     setPalette(pal);
 
     Picture1 = bildfeld(this, "Picture1", 360, 240, 7575, 3495);
@@ -64,11 +65,7 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &Intro::Timer1_Timer);
 
-    if (const QScreen *schirm = QGuiApplication::primaryScreen()) {
-        QRect mitte(QPoint(), size());
-        mitte.moveCenter(schirm->availableGeometry().center());
-        move(mitte.topLeft());
-    }
+    zentriere(this);
 
     Picture2->hide();
     Picture3->hide();
@@ -149,7 +146,7 @@ void Intro::ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::m
     auto *spieler = new Abspieler(
         aufzeichnung->schritte().size(), dauer,
         [aufzeichnung, Pic](qsizetype ab, qsizetype mindestens) { return aufzeichnung->abspielen(*Pic, ab, mindestens); },
-        this);
+        m_tempo.uhr, this);
     connect(spieler, &Abspieler::fertig, this, [spieler, danach = std::move(danach)] {
         spieler->deleteLater();
         danach();

@@ -12,7 +12,7 @@
 #include "Fragenkatalog.h"
 #include "Rahmen.h"
 #include "Spielstand.h"
-#include "Zufall.h"
+#include "Spielzug.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,43 +29,24 @@
 
 namespace {
 
-class Erstes final : public Zufall
-{
-public:
-    void reseed() override {}
-    double next() override { return 0.0; }
-};
-
 int partie(int argc, char **argv)
 {
     QApplication app(argc, argv);
     registriereSchriften();
     QTemporaryDir ordner;
-    Erstes zufall;
+    SkriptZufall zufall; // every draw the lowest
     Form1 f(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
     f.show();
     QApplication::processEvents();
-    using Klick = void (Form1::*)();
-    static constexpr Klick klicks[8] = {
-        &Form1::Commanda_Click, &Form1::Commandb_Click, &Form1::Commandc_Click, &Form1::Commandd_Click,
-        &Form1::Commande_Click, &Form1::Commandf_Click, &Form1::Commandg_Click, &Form1::Commandh_Click,
-    };
-    f.Image37_Click();
-    f.Image50_Click();
-    f.Image51_Click();
-    for (int i = 0; i < 5; ++i)
-        f.Timer4_Timer();
+    spielzug::beginne(f);
     while (f.stand().Fragen.wert() <= 15 && f.stand().Verloren.wert() == 0) {
-        const bool zweites = !f.form().Frame2->isHidden();
-        for (int i = 0; i < 7; ++i)
-            zweites ? f.Timer2_Timer() : f.Timer1_Timer();
+        spielzug::panelAbwarten(f);
         // Every screen is painted, as a player would see it.
         f.grab();
-        const int knopf = Fragenkatalog::Loesungen(f.stand().ZufallFrage.wert()).unicode() - u'A';
-        (f.*klicks[knopf])();
+        spielzug::richtig(f);
         f.grab();
         if (f.stand().Fragen.wert() <= 15)
-            f.stand().Fragen.wert() <= 8 ? f.Image42_Click() : f.Image43_Click();
+            spielzug::naechste(f);
     }
     f.Timer5_Timer();
     f.grab();

@@ -9,6 +9,7 @@
 #include "Bilder.h"
 #include "Rahmen.h"
 #include "Spielstand.h"
+#include "Spielzug.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -41,34 +42,13 @@ public:
     {
         if (stand().Fragen.wert() != 0 || stand().Verloren.wert() != 0)
             f().Image44_Click();
-        f().Image37_Click();
-        f().Image50_Click();
-        f().Image51_Click();
-        for (int i = 0; i < 5; ++i)
-            f().Timer4_Timer();
+        spielzug::beginne(f());
         f().Image38_Click();
     }
 
-    void richtig()
-    {
-        using Klick = void (Form1::*)();
-        static constexpr Klick klicks[8] = {
-            &Form1::Commanda_Click, &Form1::Commandb_Click, &Form1::Commandc_Click, &Form1::Commandd_Click,
-            &Form1::Commande_Click, &Form1::Commandf_Click, &Form1::Commandg_Click, &Form1::Commandh_Click,
-        };
-        const int knopf = Fragenkatalog::Loesungen(stand().ZufallFrage.wert()).unicode() - u'A';
-        (f().*klicks[knopf])();
-    }
-
-    void naechste()
-    {
-        stand().Fragen.wert() <= 8 ? f().Image42_Click() : f().Image43_Click();
-    }
-
-    void panelZu()
-    {
-        f().form().Frame1->isHidden() ? f().Image39_Click() : f().Image38_Click();
-    }
+    void richtig() { spielzug::richtig(f()); }
+    void naechste() { spielzug::naechste(f()); }
+    void panelZu() { spielzug::panelZu(f()); }
 
 private:
     QTemporaryDir m_ordner;

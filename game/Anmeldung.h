@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Spielkontext.h"
-
 #include <QObject>
 
 #include <functional>
@@ -9,6 +7,9 @@
 class Aufgabenfolge;
 class Fragenziehung;
 class Versuch;
+class Zufall;
+struct Form1Ui;
+struct Spielstand;
 
 // The two panels before task 1: the player's name, then the bonus chance,
 // whose end starts the attempt.
@@ -16,7 +17,8 @@ class Anmeldung : public QObject
 {
     Q_OBJECT
 public:
-    Anmeldung(Spielkontext &k, Versuch &versuch, Fragenziehung &ziehung, Aufgabenfolge &aufgaben);
+    Anmeldung(Form1Ui &ui, Spielstand &stand, Zufall &zufall, Versuch &versuch, Fragenziehung &ziehung,
+              Aufgabenfolge &aufgaben);
 
     // Called for every key that types into the name field, before it takes effect.
     void beiNamensTaste(std::function<void()> handler) { m_namensTaste = std::move(handler); }
@@ -26,15 +28,15 @@ public:
     void bonusGewaehlt();  // Image51..Image53
     void tick();           // Timer4
 
-    static int bonusPunkte(int wahl) { return 90 + 10 * wahl; }
-
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void beendeBonus();
 
-    Spielkontext &m_k;
+    Form1Ui &m_ui;
+    Spielstand &m_stand;
+    Zufall &m_zufall;
     Versuch &m_versuch;
     Fragenziehung &m_ziehung;
     Aufgabenfolge &m_aufgaben;

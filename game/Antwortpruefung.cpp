@@ -2,26 +2,27 @@
 
 #include "Bild.h"
 #include "Form1Ui.h"
-#include "Fragenkatalog.h"
 #include "Knopf.h"
 #include "Spielstand.h"
+#include "Urteil.h"
 
 #include <QTimer>
 
-Antwortpruefung::Antwortpruefung(Spielkontext &k)
-    : m_k(k)
+Antwortpruefung::Antwortpruefung(Form1Ui &ui, Spielstand &stand)
+    : m_ui(ui)
+    , m_stand(stand)
 {
 }
 
 void Antwortpruefung::klick(int index)
 {
-    Form1Ui &ui = m_k.ui;
-    Spielstand &s = m_k.stand;
+    Form1Ui &ui = m_ui;
+    Spielstand &s = m_stand;
 
     // The raise runs the next task's panel, the victory or the defeat right
     // here, before the stake is counted: the victory's highscore check must
     // see the score without the stake of task 15.
-    if (Fragenkatalog::Loesungen(s.ZufallFrage.wert()) == QChar(u'A' + index)) {
+    if (urteil::richtig(s.ZufallFrage.wert(), index)) {
         ui.Image40->show();
         s.Fragen.erhoehe();
     } else {
@@ -36,13 +37,18 @@ void Antwortpruefung::klick(int index)
         ui.antwort(i)->setEnabled(false);
     ui.Commandg->hide();
     ui.Commandh->hide();
-    const int fragen = s.Fragen.wert();
-    if (fragen == 15) {
+    if (s.Fragen.wert() == 15) {
         ui.Commande->hide();
         ui.Commandf->hide();
     }
-    if (fragen <= 8 && s.Verloren.wert() == 0)
+    switch (urteil::weiter(s.Fragen.wert(), s.Verloren.wert())) {
+    case urteil::Weiter::BisAcht:
         ui.Image42->show();
-    if (fragen > 8 && fragen < 16 && s.Verloren.wert() == 0)
+        break;
+    case urteil::Weiter::AbNeun:
         ui.Image43->show();
+        break;
+    case urteil::Weiter::Keins:
+        break;
+    }
 }

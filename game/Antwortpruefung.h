@@ -1,17 +1,19 @@
 #pragma once
 
-#include "Spielkontext.h"
+struct Form1Ui;
+struct Spielstand;
 
-// Judges a click on an answer button against the key of the question on
-// show, then takes the buttons out of play until the next task.
+// Hands a click on an answer button to the verdict, shows it, then takes
+// the buttons out of play until the next task.
 class Antwortpruefung
 {
 public:
-    explicit Antwortpruefung(Spielkontext &k);
+    Antwortpruefung(Form1Ui &ui, Spielstand &stand);
 
     // `index` 0..7 = Commanda..Commandh.
     void klick(int index);
 
 private:
-    Spielkontext &m_k;
+    Form1Ui &m_ui;
+    Spielstand &m_stand;
 };

@@ -4,9 +4,11 @@
 #include "Bild.h"
 #include "Countdown.h"
 #include "Form1Ui.h"
+#include "Gestaltung.h"
 #include "Knopf.h"
 #include "Rahmen.h"
-#include "Spielstand.h"
+#include "Takte.h"
+#include "Urteil.h"
 #include "Twips.h"
 
 #include <QTimer>
@@ -37,16 +39,12 @@ const std::array<Aufgabenfolge::Aufgabe, 15> &aufgaben()
     return tabelle;
 }
 
-// Ticks after opening: the skip picture shows on the third, the panel
-// closes itself on the seventh.
-constexpr int WeiterAb = 3;
-constexpr int SchliesstBei = 7;
-constexpr int ErsteAufgabeZwei = 9; // tasks from here on use the second panel
-
 } // namespace
 
-Aufgabenfolge::Aufgabenfolge(Spielkontext &k, Countdown &countdown)
-    : m_k(k)
+Aufgabenfolge::Aufgabenfolge(Form1Ui &ui, Feld<int> &takt1, Feld<int> &takt2, Countdown &countdown)
+    : m_ui(ui)
+    , m_takt1(takt1)
+    , m_takt2(takt2)
     , m_countdown(countdown)
 {
 }
@@ -58,10 +56,10 @@ const Aufgabenfolge::Aufgabe &Aufgabenfolge::aufgabe(int nummer)
 
 Aufgabenfolge::Panel Aufgabenfolge::panel(bool zweites) const
 {
-    Form1Ui &ui = m_k.ui;
+    Form1Ui &ui = m_ui;
     if (zweites)
-        return {ui.Frame2, ui.Timer2, m_k.stand.Takt2, ui.Image39, 30, 36, ui.Label9, ui.Label10};
-    return {ui.Frame1, ui.Timer1, m_k.stand.Takt1, ui.Image38, 22, 29, ui.Label7, ui.Label8};
+        return {ui.Frame2, ui.Timer2, m_takt2, ui.Image39, 30, 36, ui.Label9, ui.Label10};
+    return {ui.Frame1, ui.Timer1, m_takt1, ui.Image38, 22, 29, ui.Label7, ui.Label8};
 }
 
 void Aufgabenfolge::schreibePanel(int n)
@@ -69,18 +67,17 @@ void Aufgabenfolge::schreibePanel(int n)
     if (n < 1 || n > 15)
         return;
     const Aufgabe &a = aufgabe(n);
-    const Panel p = panel(n >= ErsteAufgabeZwei);
-    m_k.ui.bild(a.bild)->show();
+    const Panel p = panel(urteil::zweitesPanel(n));
+    m_ui.bild(a.bild)->show();
     p.titel->setText(a.titel);
     p.erklaerung->setText(a.erklaerung);
-    p.erklaerung->setFarbe(QColor(vbFarbe(a.farbe)));
+    p.erklaerung->setFarbe(QColor(farbeAusBgr(a.farbe)));
 }
 
 void Aufgabenfolge::oeffnePanel(int n)
 {
-    const Panel p = panel(n >= ErsteAufgabeZwei);
-    p.rahmen->show();
-    twips::bewege(p.rahmen, 120, 2280);
+    const Panel p = panel(urteil::zweitesPanel(n));
+    gestaltung::panelOeffnen(p.rahmen);
     p.timer->start();
 }
 
@@ -88,24 +85,24 @@ void Aufgabenfolge::tick(bool zweites)
 {
     const Panel p = panel(zweites);
     p.takt.erhoehe();
-    if (p.takt.wert() == WeiterAb)
+    const takte::Panel folge = takte::panel(p.takt.wert());
+    if (folge.weiterZeigen)
         p.weiter->show();
-    if (p.takt.wert() == SchliesstBei)
+    if (folge.schliessen)
         schliesse(zweites);
 }
 
 void Aufgabenfolge::schliesse(bool zweites)
 {
     const Panel p = panel(zweites);
-    p.rahmen->hide();
+    gestaltung::panelSchliessen(p.rahmen);
     // Buttons the task does not use stay hidden, so enabling them does no harm.
     for (int i = 0; i < 8; ++i)
-        m_k.ui.antwort(i)->setEnabled(true);
-    twips::setzeOben(p.rahmen, 10000);
+        m_ui.antwort(i)->setEnabled(true);
     p.takt.setze(0);
     p.timer->stop();
     p.weiter->hide();
     for (int n = p.erstesBild; n <= p.letztesBild; ++n)
-        m_k.ui.bild(n)->hide();
+        m_ui.bild(n)->hide();
     m_countdown.starte();
 }

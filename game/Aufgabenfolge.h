@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Spielkontext.h"
-
 #include <QString>
 
 class Bild;
+struct Form1Ui;
 class Beschriftung;
 class Countdown;
 class QTimer;
@@ -17,7 +16,8 @@ template <typename T> class Feld;
 class Aufgabenfolge
 {
 public:
-    Aufgabenfolge(Spielkontext &k, Countdown &countdown);
+    // `takt1`, `takt2`: the seconds of the two panels, counted in the game state.
+    Aufgabenfolge(Form1Ui &ui, Feld<int> &takt1, Feld<int> &takt2, Countdown &countdown);
 
     struct Aufgabe
     {
@@ -50,6 +50,8 @@ private:
     };
     Panel panel(bool zweites) const;
 
-    Spielkontext &m_k;
+    Form1Ui &m_ui;
+    Feld<int> &m_takt1;
+    Feld<int> &m_takt2;
     Countdown &m_countdown;
 };

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "Spielkontext.h"
+#include "Countdownmodell.h"
+#include "Feld.h"
 
 #include <QString>
 
-// The 30-second bar under the logo: 300 ticks of Timer3, shrinking by 20
-// twips a tick and turning from yellow to red. Running out loses the task.
+class Beschriftung;
+class Linie;
+class QTimer;
+
+// The bar under the logo shows the countdown model: its right end and its
+// colour. Timer3 drives the model; running out loses the task.
 class Countdown
 {
 public:
-    explicit Countdown(Spielkontext &k);
-
-    static constexpr int Start = 8000; // X2 of the full bar, twips
-    static constexpr int Ende = 2000;  // X2 of the empty bar; X1 never moves
-    static constexpr int Schritt = 20;
-    static constexpr unsigned Gelb = 0x0000FFFF;
+    Countdown(Linie *balken, QTimer *timer, Beschriftung *meldung, Feld<int> &verloren);
 
     static const QString &Zeitmeldung();
 
@@ -25,6 +25,12 @@ public:
     // Full and yellow again; the bar stays hidden.
     void setzeZurueck();
 
+    const Countdownmodell &modell() const { return m_modell; }
+
 private:
-    Spielkontext &m_k;
+    Countdownmodell m_modell;
+    Linie *m_balken;
+    QTimer *m_timer;
+    Beschriftung *m_meldung;
+    Feld<int> &m_verloren;
 };

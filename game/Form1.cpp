@@ -5,13 +5,13 @@
 #include "Aufgabenfolge.h"
 #include "Countdown.h"
 #include "Fragenziehung.h"
-#include "Spielkontext.h"
 #include "Versuch.h"
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
 #include "CheatKonsole.h"
 #include "Cheats.h"
+#include "Gestaltung.h"
 #include "Info.h"
 #include "Knopf.h"
 #include "Linie.h"
@@ -20,11 +20,10 @@
 #include "Textfeld.h"
 #include "Twips.h"
 #include "Zufall.h"
+#include "Zentrieren.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTimer>
 
 #ifdef Q_OS_WIN
@@ -46,8 +45,8 @@ Form1::Form1(const QString &einstellungsDatei, Zufall &zufall, QWidget *parent)
     setFixedSize(Breite, Hoehe);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(vbFarbe(0x00000000)));
-    pal.setColor(QPalette::WindowText, QColor(vbFarbe(0x00808080)));
+    pal.setColor(QPalette::Window, QColor(farbeAusBgr(gestaltung::Schwarz)));
+    pal.setColor(QPalette::WindowText, QColor(farbeAusBgr(gestaltung::Grau)));
     setPalette(pal);
     setMouseTracking(true);
     // Keys typed while no control has the focus reach the window itself.
@@ -64,11 +63,7 @@ Form1::Form1(const QString &einstellungsDatei, Zufall &zufall, QWidget *parent)
     spielVerbinden();
     laden();
 
-    if (const QScreen *schirm = QGuiApplication::primaryScreen()) {
-        QRect mitte(QPoint(), frameSize());
-        mitte.moveCenter(schirm->availableGeometry().center());
-        move(mitte.topLeft());
-    }
+    zentriere(this);
 }
 
 Form1::~Form1() = default;
@@ -82,18 +77,6 @@ void Form1::verbinden()
     connect(ui.Image49, &Bild::geklickt, this, &Form1::Image49_Click);
     connect(ui.Image55, &Bild::geklickt, this, &Form1::Image55_Click);
     connect(ui.Image64, &Bild::geklickt, this, &Form1::Image64_Click);
-}
-
-void Form1::panelSchliessen(QWidget *panel)
-{
-    panel->hide();
-    twips::setzeOben(panel, 10000);
-}
-
-void Form1::panelOeffnen(QWidget *panel)
-{
-    twips::bewege(panel, 120, 2280);
-    panel->show();
 }
 
 void Form1::laden()
@@ -112,12 +95,12 @@ void Form1::laden()
     ui.Line1->hide();
     ui.Line1->setEnden(2000, 2160, 8000, 2160);
     ui.Timer1->stop();
-    panelSchliessen(ui.Frame1);
+    gestaltung::panelSchliessen(ui.Frame1);
     ui.Timer2->stop();
-    panelSchliessen(ui.Frame2);
-    panelSchliessen(ui.Frame3);
-    panelSchliessen(ui.Frame4);
-    panelSchliessen(ui.Frame5);
+    gestaltung::panelSchliessen(ui.Frame2);
+    gestaltung::panelSchliessen(ui.Frame3);
+    gestaltung::panelSchliessen(ui.Frame4);
+    gestaltung::panelSchliessen(ui.Frame5);
 
     ui.Label1->setText(QStringLiteral("Willkommen bei dem Grübelturm"));
     ui.Label2->setText(QString());
@@ -143,17 +126,15 @@ void Form1::laden()
 
 void Form1::konsoleSchliessen(bool leeren)
 {
-    ui.Text10->hide();
-    if (leeren)
-        ui.Text10->setText(QString());
+    m_konsole->schliessen(leeren);
 }
 
 void Form1::Image37_Click()
 {
-    ui.Line1->setFarbe(QColor(vbFarbe(0x0000FFFF)));
+    ui.Line1->setFarbe(QColor(farbeAusBgr(gestaltung::Gelb)));
     konsoleSchliessen(true);
     m_stand.Punktestand.setze(0);
-    panelOeffnen(ui.Frame4);
+    gestaltung::panelOeffnen(ui.Frame4);
     ui.Image55->hide();
 }
 
@@ -165,12 +146,12 @@ void Form1::Image45_Click()
 void Form1::Image47_Click()
 {
     konsoleSchliessen(true);
-    panelOeffnen(ui.Frame3);
+    gestaltung::panelOeffnen(ui.Frame3);
 }
 
 void Form1::Image48_Click()
 {
-    panelSchliessen(ui.Frame3);
+    gestaltung::panelSchliessen(ui.Frame3);
 }
 
 void Form1::Image49_Click()

@@ -17,7 +17,6 @@ class KnopfHover;
 class Versuch;
 class CheatKonsole;
 class Zufall;
-struct Spielkontext;
 
 // The game's main window. It owns the form, the game state and the timers,
 // and wires the events to the classes that carry the game.
@@ -99,8 +98,6 @@ private:
     void verbinden();
     void spielAufbauen();
     void spielVerbinden();
-    static void panelSchliessen(QWidget *panel);
-    static void panelOeffnen(QWidget *panel);
 
     Form1Ui ui;
     Spielstand m_stand;
@@ -110,7 +107,6 @@ private:
     CheatKonsole *m_konsole = nullptr;
 
     // The quiz flow, one concern each; built once the form exists.
-    std::unique_ptr<Spielkontext> m_kontext;
     std::unique_ptr<Countdown> m_countdown;
     std::unique_ptr<Aufgabenfolge> m_aufgaben;
     std::unique_ptr<Fragenziehung> m_ziehung;

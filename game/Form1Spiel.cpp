@@ -12,21 +12,19 @@
 #include "Knopf.h"
 #include "KnopfHover.h"
 #include "KnopfLayout.h"
-#include "Spielkontext.h"
+#include "CheatKonsole.h"
 #include "Versuch.h"
 
 #include <QTimer>
 
 void Form1::spielAufbauen()
 {
-    m_kontext = std::make_unique<Spielkontext>(Spielkontext{
-        *this, ui, m_stand, m_zufall, m_rekordbuch, [this] { konsoleSchliessen(true); }});
-    m_countdown = std::make_unique<Countdown>(*m_kontext);
-    m_aufgaben = std::make_unique<Aufgabenfolge>(*m_kontext, *m_countdown);
-    m_ziehung = std::make_unique<Fragenziehung>(*m_kontext, *m_aufgaben, *m_countdown);
-    m_pruefung = std::make_unique<Antwortpruefung>(*m_kontext);
-    m_versuch = std::make_unique<Versuch>(*m_kontext);
-    m_anmeldung = std::make_unique<Anmeldung>(*m_kontext, *m_versuch, *m_ziehung, *m_aufgaben);
+    m_countdown = std::make_unique<Countdown>(ui.Line1, ui.Timer3, ui.Label1, m_stand.Verloren);
+    m_aufgaben = std::make_unique<Aufgabenfolge>(ui, m_stand.Takt1, m_stand.Takt2, *m_countdown);
+    m_ziehung = std::make_unique<Fragenziehung>(ui, m_stand, m_zufall, *m_konsole, *m_aufgaben, *m_countdown);
+    m_pruefung = std::make_unique<Antwortpruefung>(ui, m_stand);
+    m_versuch = std::make_unique<Versuch>(*this, ui, m_stand, m_zufall, m_rekordbuch, *m_konsole, *m_countdown);
+    m_anmeldung = std::make_unique<Anmeldung>(ui, m_stand, m_zufall, *m_versuch, *m_ziehung, *m_aufgaben);
     m_hover = new KnopfHover(ui, this);
 
     m_stand.Fragen.beiAenderung([this] {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Spielkontext.h"
-
-#include <QString>
-
 class Aufgabenfolge;
 class Bild;
+class CheatKonsole;
 class Countdown;
+class Zufall;
+struct Form1Ui;
+struct Spielstand;
 
 // Prepares each task: the stake, the button layout and the question, drawn
 // from the task's ranges, then the question presented behind the task's
@@ -14,17 +14,8 @@ class Countdown;
 class Fragenziehung
 {
 public:
-    Fragenziehung(Spielkontext &k, Aufgabenfolge &aufgaben, Countdown &countdown);
-
-    // Draw ranges of task k: n values from a on, as Zufall::ziehe takes them.
-    struct Bereich
-    {
-        int n, a;
-    };
-    static Bereich einsatz(int k);
-    static Bereich kennungen(int k);
-    static Bereich buttons2(int k); // {0, 0} for the tasks without E..H
-    static const QString &titel(int k);
+    Fragenziehung(Form1Ui &ui, Spielstand &stand, Zufall &zufall, CheatKonsole &konsole, Aufgabenfolge &aufgaben,
+                  Countdown &countdown);
 
     // Draws Punkte of task k and copies it into the stake display.
     void zieheEinsatz(int k);
@@ -35,12 +26,15 @@ public:
     void ersteFrage();
 
     // Writes the record of task k with id n; a missing record writes nothing.
-    void praesentiere(int k, int n);
+    static void praesentiere(Form1Ui &ui, int k, int n);
 
 private:
     void setzeSichtbarkeit(int k);
 
-    Spielkontext &m_k;
+    Form1Ui &m_ui;
+    Spielstand &m_stand;
+    Zufall &m_zufall;
+    CheatKonsole &m_konsole;
     Aufgabenfolge &m_aufgaben;
     Countdown &m_countdown;
 };

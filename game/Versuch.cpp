@@ -3,14 +3,17 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
+#include "CheatKonsole.h"
 #include "Countdown.h"
 #include "Form1Ui.h"
+#include "Gestaltung.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rekordbuch.h"
 #include "Spielstand.h"
 #include "Textfeld.h"
 #include "Twips.h"
+#include "Ziehung.h"
 #include "Zufall.h"
 
 #include <QTimer>
@@ -32,14 +35,6 @@ const QString &versucheText()
     return t;
 }
 
-const QString &bonusText()
-{
-    static const QString t = QStringLiteral(
-        "Du kannst nun 100, 110 oder 120 Punkte gewinnen. Hinter jeder Zahl steckt ein Betrag den du "
-        "dazu bekommst. Wenn du Glück hast 120, wenn du Pech hast 100 Punkte");
-    return t;
-}
-
 void versteckeAntworten(const Form1Ui &ui)
 {
     for (int i = 0; i < 8; ++i)
@@ -48,8 +43,15 @@ void versteckeAntworten(const Form1Ui &ui)
 
 } // namespace
 
-Versuch::Versuch(Spielkontext &k)
-    : m_k(k)
+Versuch::Versuch(QWidget &fenster, Form1Ui &ui, Spielstand &stand, Zufall &zufall, const Rekordbuch &rekordbuch,
+                 CheatKonsole &konsole, Countdown &countdown)
+    : m_fenster(fenster)
+    , m_ui(ui)
+    , m_stand(stand)
+    , m_zufall(zufall)
+    , m_rekordbuch(rekordbuch)
+    , m_konsole(konsole)
+    , m_countdown(countdown)
 {
 }
 
@@ -67,32 +69,32 @@ const QString &Versuch::spruch(int nummer)
 
 void Versuch::UpdateRekord()
 {
-    Spielstand &s = m_k.stand;
+    Spielstand &s = m_stand;
     if (!Rekordbuch::schlaegt(s.Punktestand.wert(), s.Rekord.wert()))
         return;
     s.Rekord.setze(QString::number(s.Punktestand.wert()));
-    m_k.rekordbuch.speichereRekord(s.Rekord.wert());
+    m_rekordbuch.speichereRekord(s.Rekord.wert());
     s.Rekordhalter.setze(s.Spieler.wert());
-    m_k.rekordbuch.speichereRekordhalter(s.Rekordhalter.wert());
+    m_rekordbuch.speichereRekordhalter(s.Rekordhalter.wert());
 }
 
 void Versuch::zaehle()
 {
-    Feld<int> &versuche = m_k.stand.Versuche;
+    Feld<int> &versuche = m_stand.Versuche;
     if (versuche.wert() < Rekordbuch::MaxVersuche)
         versuche.erhoehe();
-    m_k.rekordbuch.speichereVersuche(versuche.wert());
+    m_rekordbuch.speichereVersuche(versuche.wert());
 }
 
 void Versuch::niederlage()
 {
-    Form1Ui &ui = m_k.ui;
+    Form1Ui &ui = m_ui;
     UpdateRekord();
     versteckeAntworten(ui);
     ui.Line1->hide();
-    m_k.zufall.reseed();
-    m_k.stand.Spruch.setze(m_k.zufall.ziehe(5, 1));
-    ui.Label1->setText(spruch(m_k.stand.Spruch.wert()));
+    m_zufall.reseed();
+    m_stand.Spruch.setze(ziehung::ziehe(m_zufall, ziehung::spruch()));
+    ui.Label1->setText(spruch(m_stand.Spruch.wert()));
     twips::setzeLinks(ui.Image47, 3120);
     ui.Image47->show();
     twips::setzeLinks(ui.Image49, 5880);
@@ -108,14 +110,14 @@ void Versuch::niederlage()
 
 void Versuch::sieg()
 {
-    Form1Ui &ui = m_k.ui;
+    Form1Ui &ui = m_ui;
     UpdateRekord();
     versteckeAntworten(ui);
-    m_k.fenster.setCursor(Bilder::pokal());
+    m_fenster.setCursor(Bilder::pokal());
     ui.Label1->setText(siegText());
-    ui.Label2->setFarbe(QColor(vbFarbe(0x0000FFFF)));
+    ui.Label2->setFarbe(QColor(farbeAusBgr(gestaltung::Gelb)));
     // Only the stored count starts again; the screen still shows how many it took.
-    m_k.rekordbuch.loescheVersuche();
+    m_rekordbuch.loescheVersuche();
     ui.Text9->show();
     ui.Line1->hide();
     ui.Label2->setText(versucheText());
@@ -131,7 +133,7 @@ void Versuch::sieg()
 
 void Versuch::nachDemSieg()
 {
-    Form1Ui &ui = m_k.ui;
+    Form1Ui &ui = m_ui;
     ui.Image40->hide();
     ui.Timer5->stop();
     // Now with the stake of task 15, or 0 if a new attempt has already begun.
@@ -141,9 +143,9 @@ void Versuch::nachDemSieg()
 
 void Versuch::neuerVersuch()
 {
-    Form1Ui &ui = m_k.ui;
-    Spielstand &s = m_k.stand;
-    m_k.konsoleLeeren();
+    Form1Ui &ui = m_ui;
+    Spielstand &s = m_stand;
+    m_konsole.schliessen(true);
     ui.Text9->hide();
     ui.Image65->hide();
     ui.Image55->show();
@@ -159,8 +161,7 @@ void Versuch::neuerVersuch()
     twips::setzeLinks(ui.Image49, 8640);
     ui.Image49->show();
     ui.Line1->hide();
-    ui.Line1->setX2(Countdown::Start);
-    ui.Line1->setFarbe(QColor(vbFarbe(Countdown::Gelb)));
+    m_countdown.setzeZurueck();
     s.Fragen.setze(0);
     s.ZufallFrage.setze(0);
     s.Verloren.setze(0);
@@ -168,6 +169,6 @@ void Versuch::neuerVersuch()
     ui.Label1->setText(QStringLiteral("Der nächste Versuch"));
     ui.Label2->setText(QString());
     ui.Label18->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui.Label18->setText(bonusText());
-    m_k.fenster.unsetCursor();
+    ui.Label18->setText(gestaltung::bonusText());
+    m_fenster.unsetCursor();
 }

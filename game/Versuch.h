@@ -1,15 +1,23 @@
 #pragma once
 
-#include "Spielkontext.h"
-
 #include <QString>
+
+class CheatKonsole;
+class Countdown;
+class QWidget;
+class Rekordbuch;
+class Zufall;
+struct Form1Ui;
+struct Spielstand;
 
 // One attempt from its count to its end: the highscore and attempt records,
 // the defeat and victory screens, and the way back to a start screen.
 class Versuch
 {
 public:
-    explicit Versuch(Spielkontext &k);
+    // `fenster` carries the trophy pointer after a victory.
+    Versuch(QWidget &fenster, Form1Ui &ui, Spielstand &stand, Zufall &zufall, const Rekordbuch &rekordbuch,
+            CheatKonsole &konsole, Countdown &countdown);
 
     static const QString &spruch(int nummer); // taunts 1..5
 
@@ -27,5 +35,11 @@ public:
     void neuerVersuch();
 
 private:
-    Spielkontext &m_k;
+    QWidget &m_fenster;
+    Form1Ui &m_ui;
+    Spielstand &m_stand;
+    Zufall &m_zufall;
+    const Rekordbuch &m_rekordbuch;
+    CheatKonsole &m_konsole;
+    Countdown &m_countdown;
 };

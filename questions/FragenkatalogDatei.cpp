@@ -3,18 +3,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
-// Q_INIT_RESOURCE must be used outside any namespace. Calling it also makes
-// the linker keep the resource object of this static library.
-static void fragenRessourceLaden()
-{
-    Q_INIT_RESOURCE(fragenkatalog);
-}
-
 namespace Fragenkatalog {
 
 QString eingebauterText()
 {
-    fragenRessourceLaden();
     QFile datei(QStringLiteral(":/fragen/fragenkatalog.txt"));
     if (!datei.open(QIODevice::ReadOnly))
         return {};

@@ -25,14 +25,12 @@ QColor Beschriftung::farbe() const
 
 void Beschriftung::mousePressEvent(QMouseEvent *e)
 {
-    m_gedrueckt = e->button() == Qt::LeftButton;
+    m_klick.druecke(e);
 }
 
 void Beschriftung::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool treffer = m_gedrueckt && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_gedrueckt = false;
-    if (treffer)
+    if (m_klick.loese(e, rect()))
         emit geklickt();
 }
 

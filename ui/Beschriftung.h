@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Klickerkennung.h"
+
 #include <QLabel>
 
-// A label with a transparent back that wraps its text like the original
-// labels and reports clicks and mouse moves (links, hover rules).
+// A label with a transparent back that wraps its text at word boundaries
+// inside its box and reports clicks and mouse moves (links, hover rules).
 class Beschriftung : public QLabel
 {
     Q_OBJECT
@@ -23,5 +25,5 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
-    bool m_gedrueckt = false;
+    Klickerkennung m_klick;
 };

@@ -36,15 +36,12 @@ void Bild::paintEvent(QPaintEvent *)
 
 void Bild::mousePressEvent(QMouseEvent *e)
 {
-    m_gedrueckt = e->button() == Qt::LeftButton;
+    m_klick.druecke(e);
 }
 
 void Bild::mouseReleaseEvent(QMouseEvent *e)
 {
-    // Like a button: the click counts when the press and release both land on the picture.
-    const bool treffer = m_gedrueckt && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_gedrueckt = false;
-    if (treffer)
+    if (m_klick.loese(e, rect()))
         emit geklickt();
 }
 

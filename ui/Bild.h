@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Klickerkennung.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -29,5 +31,5 @@ protected:
 private:
     QPixmap m_bild;
     bool m_gestreckt = false;
-    bool m_gedrueckt = false;
+    Klickerkennung m_klick;
 };

@@ -1,6 +1,5 @@
 #include "Bilder.h"
 
-#include "ressourcen.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -41,7 +40,7 @@ QString pfad(const QString &name)
 namespace {
 
 // On screens of normal density the picture is kept at its logical size:
-// holding the double-size original there only costs four times the memory.
+// holding the double-size drawing there only costs four times the memory.
 qreal zielAufloesung()
 {
     qreal dichte = 1.0;
@@ -68,7 +67,6 @@ QPixmap alsPixmap(QImage bild, const QString &name)
 
 QPixmap Bilder::lade(const QString &name)
 {
-    wissolantRessourcenLaden();
     auto it = geladen().constFind(name);
     if (it != geladen().constEnd())
         return *it;
@@ -81,7 +79,6 @@ QPixmap Bilder::lade(const QString &name)
 
 QIcon Bilder::symbol()
 {
-    wissolantRessourcenLaden();
     QIcon icon;
     for (const char *name : {"icon", "icon_16", "icon_48", "icon_64", "icon_128", "icon_256"}) {
         const QPixmap bild(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(name)));
@@ -125,7 +122,6 @@ QFont arial(qreal punkte, bool fett)
 
 void registriereSchriften()
 {
-    wissolantRessourcenLaden();
     static const bool erledigt = [] {
         QString familie;
         for (const char *datei : {"Regular", "Bold", "Italic", "BoldItalic"}) {

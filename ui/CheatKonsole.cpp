@@ -59,10 +59,10 @@ void CheatKonsole::wende(const Thema &thema)
         m_ui.bild(n)->setVisible(weihnachten);
     for (int n = 60; n <= 63; ++n)
         m_ui.bild(n)->setVisible(geister);
-    m_ui.Label1->setFarbe(QColor(vbFarbe(thema.label1)));
-    m_ui.Label2->setFarbe(QColor(vbFarbe(thema.label2)));
-    m_ui.Label24->setFarbe(QColor(vbFarbe(thema.label24)));
-    m_ui.Label25->setFarbe(QColor(vbFarbe(thema.label25)));
+    m_ui.Label1->setFarbe(QColor(farbeAusBgr(thema.label1)));
+    m_ui.Label2->setFarbe(QColor(farbeAusBgr(thema.label2)));
+    m_ui.Label24->setFarbe(QColor(farbeAusBgr(thema.label24)));
+    m_ui.Label25->setFarbe(QColor(farbeAusBgr(thema.label25)));
     schliessen(true);
 }
 

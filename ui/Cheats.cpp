@@ -47,7 +47,7 @@ void Cheats::setupUi()
     // From the note to the corner of the screenshot where the console shows.
     Line1 = new Linie(this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFarbe(QColor(vbFarbe(0x000000FF)));
+    Line1->setFarbe(QColor(farbeAusBgr(0x000000FF)));
     Line1->setEnden(3000, 3480, 3840, 3240);
 
     Label2 = label(this, "Label2", 120, 4560, 1095, 375, 14.25, 0x00FFFF00, QStringLiteral("Cheats:"));
@@ -61,7 +61,7 @@ void Cheats::setupUi()
     Command1 = new Knopf(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     twips::setze(Command1, 5400, 5640, 1335, 495);
-    Command1->setFarbe(QColor(vbFarbe(0x00FFFF80)));
+    Command1->setFarbe(QColor(farbeAusBgr(0x00FFFF80)));
     Command1->setText(QStringLiteral("zurück"));
 }
 

@@ -55,7 +55,7 @@ inline Beschriftung *label(QWidget *eltern, const char *name, int l, int o, int 
     w->setObjectName(QLatin1String(name));
     twips::setze(w, l, o, b, h);
     w->setFont(arial(pt));
-    w->setFarbe(QColor(vbFarbe(farbe)));
+    w->setFarbe(QColor(farbeAusBgr(farbe)));
     w->setAlignment(ausrichtung | Qt::AlignTop);
     w->setText(text);
     return w;

@@ -4,6 +4,7 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Fenster.h"
+#include "Gestaltung.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
@@ -14,8 +15,9 @@
 
 namespace {
 
-// Stacking follows the original forms: pictures lie lowest, labels and lines
-// above them, buttons and text fields above those, and the panels over all.
+// Stacking: pictures lie lowest, labels and lines above them, buttons and
+// text fields above those, and the panels over all, so a panel hides the
+// task behind it and text stays readable on the pictures.
 
 Bild *neuesBild(QWidget *eltern, int nummer, const char *datei, bool gestreckt, int l, int o, int b, int h)
 {
@@ -37,7 +39,7 @@ Textfeld *textfeld(QWidget *eltern, int nummer, int l, int o, int b, int h, qrea
     w->setObjectName(QStringLiteral("Text%1").arg(nummer));
     twips::setze(w, l, o, b, h);
     w->setFont(arial(pt));
-    w->setFarben(QColor(vbFarbe(schrift)), QColor(vbFarbe(hintergrund)));
+    w->setFarben(QColor(farbeAusBgr(schrift)), QColor(farbeAusBgr(hintergrund)));
     w->setReadOnly(nurLesen);
     w->setAlignment(ausrichtung | Qt::AlignVCenter);
     if (nurLesen)
@@ -49,7 +51,7 @@ Rahmen *rahmen(QWidget *eltern, int nummer, int b, int h)
 {
     auto *w = new Rahmen(eltern);
     w->setObjectName(QStringLiteral("Frame%1").arg(nummer));
-    twips::setze(w, 120, 10000, b, h);
+    twips::setze(w, gestaltung::PanelLinks, gestaltung::PanelWeg, b, h);
     w->hide();
     return w;
 }
@@ -118,10 +120,6 @@ void aufgabenbilder(QWidget *panel, int von, int bis)
     }
 }
 
-const QString BonusText = QStringLiteral(
-    "Du kannst nun 100, 110 oder 120 Punkte gewinnen. Hinter jeder Zahl steckt ein Betrag den du "
-    "dazu bekommst. Wenn du Glück hast 120, wenn du Pech hast 100 Punkte");
-
 } // namespace
 
 void Form1Ui::setupUi(QWidget *Form1)
@@ -169,7 +167,7 @@ void Form1Ui::setupUi(QWidget *Form1)
     Line1 = new Linie(Form1);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setBreite(2);
-    Line1->setFarbe(QColor(vbFarbe(0x0000FFFF)));
+    Line1->setFarbe(QColor(farbeAusBgr(0x0000FFFF)));
     Line1->setEnden(2000, 2160, 8000, 2160);
 
     Label1 = label(Form1, 1, 1920, 2640, 6375, 1575, 15.75, 0x0000FF00, QString(), Qt::AlignHCenter);
@@ -188,7 +186,7 @@ void Form1Ui::setupUi(QWidget *Form1)
         k->setObjectName(QStringLiteral("Command%1").arg(QLatin1Char(buchstaben[i])));
         twips::setze(k, Antwortplaetze[i].l, Antwortplaetze[i].o, 2295, 615);
         k->setFont(arial(9.75));
-        k->setFarbe(QColor(vbFarbe(0x00FFFF00)));
+        k->setFarbe(QColor(farbeAusBgr(0x00FFFF00)));
         k->setText(QStringLiteral("%1:").arg(QLatin1Char(char('A' + i))));
         m_antworten[i] = k;
     }
@@ -236,7 +234,7 @@ void Form1Ui::setupUi(QWidget *Form1)
     Image51 = neuesBild(Frame5, 51, "bonus1", false, 1560, 2880, 1245, 1200);
     Image52 = neuesBild(Frame5, 52, "bonus2", false, 4320, 2880, 1245, 1200);
     Image53 = neuesBild(Frame5, 53, "bonus3", false, 7560, 2880, 1245, 1200);
-    Label18 = label(Frame5, 18, 720, 1560, 8655, 975, 14.25, 0x00FFFF00, BonusText, Qt::AlignHCenter);
+    Label18 = label(Frame5, 18, 720, 1560, 8655, 975, 14.25, 0x00FFFF00, gestaltung::bonusText(), Qt::AlignHCenter);
     Label19 = label(Frame5, 19, 120, 1560, 495, 375, 14.25, 0x000000FF);
     Label19->hide();
     Label23 = label(Frame5, 23, 3360, 3240, 255, 615, 24, 0x0000FF00, QStringLiteral(","));
@@ -252,9 +250,9 @@ void Form1Ui::setupUi(QWidget *Form1)
     Image30 = m_bilder[30]; Image31 = m_bilder[31]; Image32 = m_bilder[32]; Image33 = m_bilder[33];
     Image34 = m_bilder[34]; Image35 = m_bilder[35]; Image36 = m_bilder[36];
 
-    Timer1 = timer(Form1, 1, 1000);
-    Timer2 = timer(Form1, 2, 1000);
-    Timer3 = timer(Form1, 3, 100);
-    Timer4 = timer(Form1, 4, 500);
-    Timer5 = timer(Form1, 5, 2000);
+    Timer1 = timer(Form1, 1, gestaltung::IntervallPanel);
+    Timer2 = timer(Form1, 2, gestaltung::IntervallPanel);
+    Timer3 = timer(Form1, 3, gestaltung::IntervallCountdown);
+    Timer4 = timer(Form1, 4, gestaltung::IntervallBonus);
+    Timer5 = timer(Form1, 5, gestaltung::IntervallSieg);
 }

@@ -92,7 +92,7 @@ void Info::setupUi()
 
     Line1 = new Linie(this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFarbe(QColor(vbFarbe(0x00FFFFFF)));
+    Line1->setFarbe(QColor(farbeAusBgr(0x00FFFFFF)));
     Line1->setEnden(120, 3960, 6600, 3960);
     // The rule has no reaction of its own: a move over it is no move over
     // the window's face.
@@ -160,21 +160,21 @@ void Info::setzeFett(Beschriftung *label, bool fett)
 void Info::Label6_MouseMove()
 {
     setzeFett(Label6, true);
-    Label6->setFarbe(QColor(vbFarbe(0x00FF0000)));
+    Label6->setFarbe(QColor(farbeAusBgr(0x00FF0000)));
     setzeFett(Label7, false);
 }
 
 void Info::Label7_MouseMove()
 {
     setzeFett(Label6, false);
-    Label6->setFarbe(QColor(vbFarbe(0x000000FF)));
+    Label6->setFarbe(QColor(farbeAusBgr(0x000000FF)));
     setzeFett(Label7, true);
 }
 
 void Info::Form_MouseMove()
 {
     setzeFett(Label6, false);
-    Label6->setFarbe(QColor(vbFarbe(0x000000FF)));
+    Label6->setFarbe(QColor(farbeAusBgr(0x000000FF)));
     setzeFett(Label7, false);
 }
 

@@ -25,8 +25,8 @@ KnopfHover::KnopfHover(const Form1Ui &ui, QWidget *fenster)
 
 void KnopfHover::ueberKnopf(int index)
 {
-    const QColor rot(vbFarbe(UnterMaus));
-    const QColor cyan(vbFarbe(Ruhe));
+    const QColor rot(farbeAusBgr(UnterMaus));
+    const QColor cyan(farbeAusBgr(Ruhe));
     m_ui.antwort(index)->setFarbe(rot);
     for (int i = 0; i < 8; ++i) {
         if (i != index && m_ui.antwort(i)->farbe() == rot)
@@ -36,10 +36,10 @@ void KnopfHover::ueberKnopf(int index)
 
 void KnopfHover::ueberFlaeche()
 {
-    const QColor rot(vbFarbe(UnterMaus));
+    const QColor rot(farbeAusBgr(UnterMaus));
     for (int i = 0; i < 8; ++i) {
         if (m_ui.antwort(i)->farbe() == rot)
-            m_ui.antwort(i)->setFarbe(QColor(vbFarbe(Ruhe)));
+            m_ui.antwort(i)->setFarbe(QColor(farbeAusBgr(Ruhe)));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Gestaltung.h"
+
 #include <QObject>
 
 struct Form1Ui;
@@ -15,8 +17,8 @@ class KnopfHover : public QObject
 public:
     KnopfHover(const Form1Ui &ui, QWidget *fenster);
 
-    static constexpr unsigned Ruhe = 0x00FFFF00;    // cyan
-    static constexpr unsigned UnterMaus = 0x000000FF; // red
+    static constexpr unsigned Ruhe = gestaltung::Cyan;
+    static constexpr unsigned UnterMaus = gestaltung::Rot;
 
     void ueberKnopf(int index);
     void ueberFlaeche();

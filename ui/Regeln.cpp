@@ -3,6 +3,7 @@
 #include "Fenster.h"
 #include "Knopf.h"
 #include "Rahmen.h"
+#include "Zentrieren.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -66,11 +67,7 @@ Regeln::Regeln(QWidget *parent)
     Frame1->hide();
     Frame2->hide();
 
-    if (const QScreen *schirm = QGuiApplication::primaryScreen()) {
-        QRect mitte(QPoint(), frameSize());
-        mitte.moveCenter(schirm->availableGeometry().center());
-        move(mitte.topLeft());
-    }
+    zentriere(this);
 }
 
 void Regeln::setupUi()
@@ -97,7 +94,7 @@ void Regeln::setupUi()
     Command1->setObjectName(QStringLiteral("Command1"));
     twips::setze(Command1, 960, 5640, 1935, 495);
     Command1->setFont(arial(12));
-    Command1->setFarbe(QColor(vbFarbe(0x00FF8080)));
+    Command1->setFarbe(QColor(farbeAusBgr(0x00FF8080)));
     Command1->setText(QStringLiteral("&Zurück"));
 
     // The points.

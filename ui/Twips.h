@@ -62,8 +62,9 @@ inline void setzeOben(QWidget *w, int o)
 
 } // namespace twips
 
-// Colours are written as the design writes them, 0x00BBGGRR.
-constexpr QRgb vbFarbe(unsigned bgr)
+// The design keeps every colour as one 24-bit number with blue in the high
+// byte and red in the low one (0x00BBGGRR); this turns it into Qt's RGB.
+constexpr QRgb farbeAusBgr(unsigned bgr)
 {
     return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }

@@ -259,7 +259,7 @@ void TstAusblenden::stil4()
     SkriptZufall zufall(werte, 0.0);
     Ausblenden(auf, Stil, Blocks, zufall);
     QCOMPARE(zufall.gezogen, ziehungen);
-    QCOMPARE(zufall.neuGesaet, 0);
+    QCOMPARE(zufall.reseeds, 0);
 
     const int w = 1059, h = 507; // 5295 / 5, 2535 / 5
     QList<QPoint> gefuellt;

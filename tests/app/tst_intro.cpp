@@ -49,6 +49,24 @@ bool ganzSchwarz(const Bildfeld *feld)
     return true;
 }
 
+// A clock the test moves by hand, for the pacing of the dissolves.
+struct Stelluhr
+{
+    std::chrono::milliseconds jetzt{0};
+    Tempo::Uhr uhr()
+    {
+        return [this] { return jetzt; };
+    }
+};
+
+Abspieler *laufenderSpieler(const Intro &intro)
+{
+    for (Abspieler *a : intro.findChildren<Abspieler *>())
+        if (a->laeuft())
+            return a;
+    return nullptr;
+}
+
 // A tick as the timer itself gives it.
 void tick(QTimer *timer)
 {
@@ -113,7 +131,7 @@ void TstIntro::zeitleiste()
     }
     // The game's name is never erased; the generator is never reseeded.
     QVERIFY(!ganzSchwarz(intro.Picture4));
-    QCOMPARE(zufall.neuGesaet, 0);
+    QCOMPARE(zufall.reseeds, 0);
     QVERIFY(zufall.gezogen > 0);
     QCOMPARE(klang.protokoll, QStringList{QStringLiteral("abspielen")});
 }
@@ -124,8 +142,10 @@ void TstIntro::zeitleisteLaeuftWaehrendDesAusblendens()
 {
     SkriptZufall zufall;
     FalscherKlang klang;
+    Stelluhr uhr;
     Tempo tempo = Tempo::ungebremst();
     tempo.stil5 = std::chrono::milliseconds(300);
+    tempo.uhr = uhr.uhr();
     Intro intro(zufall, klang, tempo);
     for (int n = 0; n < 5; ++n)
         tick(intro.Timer1);
@@ -133,7 +153,15 @@ void TstIntro::zeitleisteLaeuftWaehrendDesAusblendens()
     QCOMPARE(sichtbar(intro), QStringLiteral("Picture1"));
     tick(intro.Timer1);
     QCOMPARE(intro.introTakt(), 6);
-    QTRY_VERIFY(!intro.blendetAus());
+    Abspieler *spieler = laufenderSpieler(intro);
+    QVERIFY(spieler);
+    uhr.jetzt = std::chrono::milliseconds(150);
+    spieler->weiter();
+    QVERIFY(intro.blendetAus());
+    QVERIFY(spieler->erledigt() > 0);
+    uhr.jetzt = std::chrono::milliseconds(300);
+    spieler->weiter();
+    QVERIFY(!intro.blendetAus());
     QCOMPARE(sichtbar(intro), QStringLiteral("Picture2"));
     QVERIFY(ganzSchwarz(intro.Picture1));
     tick(intro.Timer1);
@@ -144,27 +172,29 @@ void TstIntro::schliessenBeendetDasAusblenden()
 {
     SkriptZufall zufall;
     FalscherKlang klang;
+    Stelluhr uhr;
     Tempo tempo = Tempo::ungebremst();
     tempo.stil2 = std::chrono::milliseconds(60000);
+    tempo.uhr = uhr.uhr();
     Intro intro(zufall, klang, tempo);
     intro.show();
     for (int n = 0; n < 8; ++n)
         intro.Timer1_Timer();
     QCOMPARE(sichtbar(intro), QStringLiteral("Picture2"));
-    Abspieler *spieler = nullptr;
-    for (Abspieler *a : intro.findChildren<Abspieler *>())
-        if (a->laeuft())
-            spieler = a;
+    Abspieler *spieler = laufenderSpieler(intro);
     QVERIFY(spieler);
-    QTRY_VERIFY(spieler->erledigt() > 0);
+    uhr.jetzt = std::chrono::milliseconds(1000);
+    spieler->weiter();
+    QVERIFY(spieler->erledigt() > 0);
 
     intro.close();
     QVERIFY(!spieler->laeuft());
     QVERIFY(!intro.Timer1->isActive());
     const QImage vorher = intro.Picture2->ansicht();
     const qsizetype erledigt = spieler->erledigt();
+    uhr.jetzt = std::chrono::milliseconds(30000);
     spieler->weiter();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(spieler->erledigt(), erledigt);
     QCOMPARE(intro.Picture2->ansicht(), vorher);
     QVERIFY(!ganzSchwarz(intro.Picture2));

@@ -1,7 +1,6 @@
 // The compiled-in pictures and the sound clip, checked against the sizes the
 // windows are laid out for.
 
-#include "ressourcen.h"
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
@@ -67,7 +66,6 @@ class TestAssets : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { wissolantRessourcenLaden(); }
     void bildgroesse_data();
     void bildgroesse();
     void keineUnbekanntenBilder();

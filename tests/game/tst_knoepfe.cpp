@@ -3,10 +3,7 @@
 
 #include "Spieltisch.h"
 
-#include "Aufgabenfolge.h"
-#include "Countdown.h"
 #include "Fragenziehung.h"
-#include "Spielkontext.h"
 
 #include <QSet>
 
@@ -232,16 +229,11 @@ void TestKnoepfe::fehlenderDatensatz()
 {
     Spieltisch t;
     Form1Ui &ui = t.ui();
-    Spielkontext k{*t.f, ui, t.stand(), t.zufall, t.f->rekordbuch(), [] {}};
-    Countdown countdown(k);
-    Aufgabenfolge aufgaben(k, countdown);
-    Fragenziehung ziehung(k, aufgaben, countdown);
-
-    ziehung.praesentiere(3, 300);
+    Fragenziehung::praesentiere(ui, 3, 300);
     QCOMPARE(ui.Label1->text(), QStringLiteral("Willkommen bei dem Grübelturm"));
     for (int i = 0; i < 8; ++i)
         QCOMPARE(ui.antwort(i)->text(), QStringLiteral("%1:").arg(QLatin1Char(char('A' + i))));
-    ziehung.praesentiere(4, 61);
+    Fragenziehung::praesentiere(ui, 4, 61);
     QVERIFY(!ui.Image1->isHidden());
 }
 

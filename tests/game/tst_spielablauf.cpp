@@ -19,6 +19,8 @@ private slots:
     void zeitueberschreitung_data();
     void zeitueberschreitung();
     void neuerVersuchNachNiederlage();
+    void neuerVersuchNach_data();
+    void neuerVersuchNach();
     void zweiterKlickTutNichts();
     void schliessenWaehrendAufgabe();
     void ziehungenUndReseeds();
@@ -143,6 +145,7 @@ void TestSpielablauf::niederlage_data()
     QTest::addColumn<int>("spruch");
 
     QTest::newRow("task 1, A") << 1 << 2 << 0 << 1;
+    QTest::newRow("task 4, B, photograph up") << 4 << 61 << 1 << 5;
     QTest::newRow("task 8, A") << 8 << 142 << 0 << 2;
     QTest::newRow("task 14, E") << 14 << 261 << 4 << 3;
     QTest::newRow("task 15, F") << 15 << 281 << 5 << 4;
@@ -167,6 +170,11 @@ void TestSpielablauf::niederlage()
     t.panelAbwarten();
     QCOMPARE(t.stand().Fragen.wert(), aufgabe);
     QVERIFY(ui.antwort(knopf)->isVisible() && ui.antwort(knopf)->isEnabled());
+    if (aufgabe == 4) {
+        const int foto = Fragenkatalog::finde(4, id)->Foto;
+        QVERIFY(foto >= 1 && foto <= 20);
+        QVERIFY(ui.bild(foto)->isVisible());
+    }
     const int punkte = t.stand().Punktestand.wert();
     const QString vorher = t.zufall.protokoll;
 
@@ -305,6 +313,69 @@ void TestSpielablauf::neuerVersuchNachNiederlage()
     QCOMPARE(t.stand().Fragen.wert(), 1);
     QCOMPARE(t.stand().Versuche.wert(), 2);
     QVERIFY(ui.Frame1->isVisible());
+}
+
+void TestSpielablauf::neuerVersuchNach_data()
+{
+    QTest::addColumn<bool>("sieg");
+    QTest::addColumn<int>("aufgabe"); // where the time ran out; unused for a victory
+
+    QTest::newRow("victory") << true << 15;
+    QTest::newRow("time-out in task 1") << false << 1;
+    QTest::newRow("time-out in task 12") << false << 12;
+}
+
+// Whatever ended the attempt, the next one starts from the same screen and
+// its first countdown runs its full thirty seconds.
+void TestSpielablauf::neuerVersuchNach()
+{
+    QFETCH(bool, sieg);
+    QFETCH(int, aufgabe);
+
+    Spieltisch t;
+    Form1Ui &ui = t.ui();
+    t.oeffneAufgabe(aufgabe, Ziehung[aufgabe].idA);
+    QCOMPARE(t.stand().Fragen.wert(), aufgabe);
+    QVERIFY(ui.Timer3->isActive());
+    if (sieg) {
+        t.richtig();
+        QCOMPARE(t.stand().Fragen.wert(), 16);
+        t.f->Timer5_Timer();
+    } else {
+        for (int tick = 0; tick < 300; ++tick)
+            t.f->Timer3_Timer();
+        QCOMPARE(t.stand().Verloren.wert(), 1);
+        QCOMPARE(ui.Line1->x2(), 2000);
+    }
+
+    QTest::mouseClick(ui.Image44, Qt::LeftButton);
+    // Every control that is wrong is named at once.
+    QStringList falsch;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.Image37, ui.Image47, ui.Image49, ui.Image55})
+        if (!w->isVisible())
+            falsch << w->objectName() + QStringLiteral(" hidden");
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.Image40, ui.Image41, ui.Image44, ui.Image45, ui.Image64,
+                                                       ui.Image65, ui.Text9})
+        if (w->isVisible())
+            falsch << w->objectName() + QStringLiteral(" shown");
+    QVERIFY2(falsch.isEmpty(), qPrintable(falsch.join(QStringLiteral(", "))));
+    QCOMPARE(twips::links(ui.Image49), 8640);
+    QVERIFY(!ui.Line1->isVisible());
+    QCOMPARE(ui.Line1->x2(), 8000);
+    QCOMPARE(ui.Line1->farbe(), farbe(0x0000FFFF));
+
+    // Task 1 of the new attempt: the bar runs down from full and the time
+    // is up on the 300th tick, not before and not never.
+    t.starte(QString(), 1, 5, 1, 1);
+    t.panelAbwarten();
+    QVERIFY(ui.Timer3->isActive());
+    for (int tick = 1; tick < 300; ++tick)
+        t.f->Timer3_Timer();
+    QCOMPARE(ui.Line1->x2(), 2020);
+    QCOMPARE(t.stand().Verloren.wert(), 0);
+    t.f->Timer3_Timer();
+    QCOMPARE(t.stand().Verloren.wert(), 1);
+    QVERIFY(!ui.Timer3->isActive());
 }
 
 void TestSpielablauf::zweiterKlickTutNichts()

@@ -7,7 +7,7 @@
 #include "Rahmen.h"
 #include "Textfeld.h"
 #include "Twips.h"
-#include "Zufall.h"
+#include "SkriptZufall.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -18,13 +18,6 @@
 #include <memory>
 
 namespace {
-
-class KeinZufall final : public Zufall
-{
-public:
-    void reseed() override {}
-    double next() override { return 0.0; }
-};
 
 QRect inTwips(const QWidget *w)
 {
@@ -38,7 +31,7 @@ class TestStartbildschirm : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    KeinZufall m_zufall;
+    SkriptZufall m_zufall;
     std::unique_ptr<Form1> m_form;
 
     QString datei() const { return m_dir.filePath(QStringLiteral("Wissolant.wso")); }
@@ -100,7 +93,7 @@ private slots:
         auto *bar = static_cast<Linie *>(kind("Line1"));
         QCOMPARE(QList<int>({bar->x1(), bar->y1(), bar->x2(), bar->y2()}), QList<int>({2000, 2160, 8000, 2160}));
         QCOMPARE(bar->breite(), 2);
-        QCOMPARE(bar->farbe(), QColor(vbFarbe(0x0000FFFF)));
+        QCOMPARE(bar->farbe(), QColor(farbeAusBgr(0x0000FFFF)));
     }
 
     void plaetzeUndGroessen_data()
@@ -161,7 +154,7 @@ private slots:
         QFETCH(unsigned, farbe);
         auto *l = static_cast<Beschriftung *>(kind(name.toLatin1().constData()));
         QCOMPARE(l->font().pointSizeF(), punkte);
-        QCOMPARE(l->farbe(), QColor(vbFarbe(farbe)));
+        QCOMPARE(l->farbe(), QColor(farbeAusBgr(farbe)));
     }
 
     void antwortknoepfe()
@@ -170,7 +163,7 @@ private slots:
             Knopf *k = m_form->form().antwort(i);
             QCOMPARE(k->objectName(), QStringLiteral("Command") + QChar(u'a' + i));
             QCOMPARE(k->text(), QString(QChar(u'A' + i)) + u':');
-            QCOMPARE(k->farbe(), QColor(vbFarbe(0x00FFFF00)));
+            QCOMPARE(k->farbe(), QColor(farbeAusBgr(0x00FFFF00)));
             QCOMPARE(k->font().pointSizeF(), 9.75);
             QCOMPARE(k->size(), QSize(153, 41));
         }

@@ -26,12 +26,12 @@ struct Aussehen
 Q_DECLARE_METATYPE(Aussehen)
 
 namespace {
-const Aussehen Schlicht{false, false, vbFarbe(0x0000FF00), vbFarbe(0x0080FF80), vbFarbe(0x00008000),
-                        vbFarbe(0x0000C000)};
-const Aussehen Weihnachten{true, false, vbFarbe(0x000000FF), vbFarbe(0x00FFFFFF), vbFarbe(0x00FFFFFF),
-                           vbFarbe(0x00FFFFFF)};
-const Aussehen Geister{false, true, vbFarbe(0x000080FF), vbFarbe(0x000000FF), vbFarbe(0x00008000),
-                       vbFarbe(0x0000C000)};
+const Aussehen Schlicht{false, false, farbeAusBgr(0x0000FF00), farbeAusBgr(0x0080FF80), farbeAusBgr(0x00008000),
+                        farbeAusBgr(0x0000C000)};
+const Aussehen Weihnachten{true, false, farbeAusBgr(0x000000FF), farbeAusBgr(0x00FFFFFF), farbeAusBgr(0x00FFFFFF),
+                           farbeAusBgr(0x00FFFFFF)};
+const Aussehen Geister{false, true, farbeAusBgr(0x000080FF), farbeAusBgr(0x000000FF), farbeAusBgr(0x00008000),
+                       farbeAusBgr(0x0000C000)};
 } // namespace
 
 class TstCheatKonsole : public QObject

@@ -169,8 +169,8 @@ void TstInfo::mausLeuchtet_data()
     QTest::addColumn<QRgb>("label6Farbe");
     QTest::addColumn<bool>("label7Fett");
 
-    const QRgb rot = vbFarbe(0x000000FF);
-    const QRgb blau = vbFarbe(0x00FF0000);
+    const QRgb rot = farbeAusBgr(0x000000FF);
+    const QRgb blau = farbeAusBgr(0x00FF0000);
     QTest::newRow("auf Label6") << "Label7" << "Label6" << true << blau << false;
     QTest::newRow("auf Label7") << "Label6" << "Label7" << false << rot << true;
     QTest::newRow("Fenster nach Label6") << "Label6" << "info" << false << rot << false;
@@ -214,7 +214,7 @@ void TstInfo::mausLeuchtet()
     QCOMPARE(w.Label6->font().bold(), label6Fett);
     QCOMPARE(w.Label6->farbe().rgb(), label6Farbe);
     QCOMPARE(w.Label7->font().bold(), label7Fett);
-    QCOMPARE(w.Label7->farbe().rgb(), vbFarbe(0x0000FF00));
+    QCOMPARE(w.Label7->farbe().rgb(), farbeAusBgr(0x0000FF00));
 }
 
 void TstInfo::zurueckSchliesst()
@@ -243,7 +243,7 @@ void TstInfo::einFensterNeuBeimWiederoeffnen()
     // A new opening starts from the design state.
     QCOMPARE(m_info->Label6->text(), QStringLiteral(" "));
     QVERIFY(!m_info->Label6->font().bold());
-    QCOMPARE(m_info->Label6->farbe().rgb(), vbFarbe(0x000000FF));
+    QCOMPARE(m_info->Label6->farbe().rgb(), farbeAusBgr(0x000000FF));
     QVERIFY(m_info->Timer1->isActive());
 }
 

@@ -3,7 +3,7 @@
 #include "Bilder.h"
 #include "CheatKonsole.h"
 #include "Cheats.h"
-#include "Fragenziehung.h"
+#include "Ziehung.h"
 #include "Info.h"
 #include "Knopf.h"
 #include "Linie.h"
@@ -234,7 +234,7 @@ void TstSeitenfenster::regelnLinks()
     Regeln *w = Regeln::zeige();
     for (Beschriftung *link : {w->Label4, w->Label23, w->Label22, w->Label24}) {
         QVERIFY(link->font().underline());
-        QCOMPARE(link->farbe().rgb(), vbFarbe(0x000000FF));
+        QCOMPARE(link->farbe().rgb(), farbeAusBgr(0x000000FF));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
     QVERIFY(w->Label1->text().contains(QStringLiteral("schaffen. Es  werden ihnen 15 Aufgaben")));
@@ -247,7 +247,7 @@ void TstSeitenfenster::punktetabelleNenntDieEinsaetze()
         Beschriftung *zeile = w->punkte(k);
         QCOMPARE(zeile->objectName(), QStringLiteral("Label%1").arg(k + 5));
         QCOMPARE(zeile->parentWidget(), w->Frame1);
-        const Fragenziehung::Bereich e = Fragenziehung::einsatz(k);
+        const ziehung::Bereich e = ziehung::einsatz(k);
         const QString erwartet = QStringLiteral("%1. Aufgabe%2%3-%4 Punkte")
                                      .arg(k)
                                      .arg(QString(k < 10 ? 6 : 5, QLatin1Char(' ')))

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A main window on a temporary settings file, with chance under the test's
@@ -15,6 +17,8 @@
 #include "Rahmen.h"
 #include "Textfeld.h"
 #include "Twips.h"
+#include "SkriptZufall.h"
+#include "Spielzug.h"
 #include "Zufall.h"
 
 #include <QFile>
@@ -22,39 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
 #include <memory>
-
-// Gives the values the test lined up, in order, and writes down every
-// reseed (R) and every draw (n) so a test can see where each reseed falls.
-class SkriptZufall final : public Zufall
-{
-public:
-    void reseed() override
-    {
-        ++reseeds;
-        protokoll += QLatin1Char('R');
-    }
-    double next() override
-    {
-        protokoll += QLatin1Char('n');
-        if (folge.empty()) {
-            leerGelaufen = true;
-            return 0.0;
-        }
-        const double r = folge.front();
-        folge.pop_front();
-        return r;
-    }
-    // Lines up the r that makes ziehe(n, a) give `wert`.
-    void lege(int wert, int n, int a) { folge.push_back((wert - a + 0.5) / n); }
-    void legeRoh(double r) { folge.push_back(r); }
-
-    std::deque<double> folge;
-    int reseeds = 0;
-    QString protokoll;
-    bool leerGelaufen = false;
-};
 
 // Stake ranges and id pools of the fifteen tasks, written out from the
 // game's rules, not taken from the code under test.
@@ -69,16 +41,8 @@ inline constexpr Aufgabenziehung Ziehung[16] = {
     {31, 30, 20, 201}, {51, 30, 20, 221}, {51, 40, 20, 241}, {61, 50, 20, 261}, {101, 100, 20, 281},
 };
 
-inline int rechterKnopf(int id)
-{
-    return Fragenkatalog::Loesungen(id).unicode() - u'A';
-}
-
-// A button of the task that is in use and not the right one.
-inline int falscherKnopf(int id)
-{
-    return rechterKnopf(id) == 0 ? 1 : 0;
-}
+using spielzug::falscherKnopf;
+using spielzug::rechterKnopf;
 
 class Spieltisch
 {
@@ -129,12 +93,7 @@ public:
     }
 
     // Lets the open intro panel run its seven seconds.
-    void panelAbwarten()
-    {
-        const bool zweites = !ui().Frame2->isHidden();
-        for (int i = 0; i < 7; ++i)
-            zweites ? f->Timer2_Timer() : f->Timer1_Timer();
-    }
+    void panelAbwarten() { spielzug::panelAbwarten(*f); }
 
     // Clicks the next-task picture with the draws of the task it prepares.
     void naechste(int punkte, int buttons, int buttons2, int id)
@@ -150,15 +109,7 @@ public:
         k <= 8 ? f->Image42_Click() : f->Image43_Click();
     }
 
-    void klicke(int knopf)
-    {
-        using Klick = void (Form1::*)();
-        static constexpr Klick klicks[8] = {
-            &Form1::Commanda_Click, &Form1::Commandb_Click, &Form1::Commandc_Click, &Form1::Commandd_Click,
-            &Form1::Commande_Click, &Form1::Commandf_Click, &Form1::Commandg_Click, &Form1::Commandh_Click,
-        };
-        (f.get()->*klicks[knopf])();
-    }
+    void klicke(int knopf) { spielzug::klicke(*f, knopf); }
     void richtig() { klicke(rechterKnopf(stand().ZufallFrage.wert())); }
     void falsch() { klicke(falscherKnopf(stand().ZufallFrage.wert())); }
 
@@ -175,6 +126,9 @@ public:
         }
     }
 
+    // Task k open with question `id` on show and its countdown running.
+    void oeffneAufgabe(int k, int id) { spielzug::oeffneAufgabe(*f, zufall, k, id); }
+
     SkriptZufall zufall;
     std::unique_ptr<Form1> f;
 
@@ -184,5 +138,5 @@ private:
 
 inline QColor farbe(unsigned bgr)
 {
-    return QColor(vbFarbe(bgr));
+    return QColor(farbeAusBgr(bgr));
 }

@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Countdownmodell.h"
+#include "SkriptZufall.h"
+#include "Takte.h"
+#include "Urteil.h"
+#include "Ziehung.h"
+
+#include <QTest>
+
+class TestRegeln : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ziehungen_data();
+    void ziehungen();
+    void urteil_data();
+    void urteil();
+    void weiter_data();
+    void weiter();
+    void countdown();
+    void countdownNachZurueck();
+    void panelTakte_data();
+    void panelTakte();
+    void bonusTakte_data();
+    void bonusTakte();
+};
+
+void TestRegeln::ziehungen_data()
+{
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<int>("einsatzMin");
+    QTest::addColumn<int>("einsatzMax");
+    QTest::addColumn<int>("idMin");
+    QTest::addColumn<int>("idMax");
+    QTest::addColumn<int>("layout2Min"); // 0: the task has no E..H
+    QTest::addColumn<int>("layout2Max");
+
+    QTest::newRow("task 1") << 1 << 5 << 15 << 1 << 40 << 0 << 0;
+    QTest::newRow("task 2") << 2 << 10 << 15 << 21 << 40 << 0 << 0;
+    QTest::newRow("task 4") << 4 << 15 << 20 << 61 << 80 << 0 << 0;
+    QTest::newRow("task 9") << 9 << 10 << 50 << 161 << 180 << 0 << 0;
+    QTest::newRow("task 13") << 13 << 40 << 90 << 241 << 260 << 0 << 0;
+    QTest::newRow("task 14") << 14 << 50 << 110 << 261 << 280 << 1 << 2;
+    QTest::newRow("task 15") << 15 << 100 << 200 << 281 << 300 << 3 << 6;
+}
+
+// The lowest and highest r give the ends of each range, never one beyond.
+void TestRegeln::ziehungen()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(int, einsatzMin);
+    QFETCH(int, einsatzMax);
+    QFETCH(int, idMin);
+    QFETCH(int, idMax);
+    QFETCH(int, layout2Min);
+    QFETCH(int, layout2Max);
+
+    const double fastEins = 0.999999;
+    SkriptZufall z;
+    z.legeRoh(0.0);
+    z.legeRoh(fastEins);
+    QCOMPARE(ziehung::ziehe(z, ziehung::einsatz(aufgabe)), einsatzMin);
+    QCOMPARE(ziehung::ziehe(z, ziehung::einsatz(aufgabe)), einsatzMax);
+    z.legeRoh(0.0);
+    z.legeRoh(fastEins);
+    QCOMPARE(ziehung::ziehe(z, ziehung::kennungen(aufgabe)), idMin);
+    QCOMPARE(ziehung::ziehe(z, ziehung::kennungen(aufgabe)), idMax);
+    z.legeRoh(0.0);
+    z.legeRoh(fastEins);
+    QCOMPARE(ziehung::ziehe(z, ziehung::buttons()), 1);
+    QCOMPARE(ziehung::ziehe(z, ziehung::buttons()), 8);
+    const ziehung::Bereich b2 = ziehung::buttons2(aufgabe);
+    if (layout2Min == 0) {
+        QCOMPARE(b2.n, 0);
+    } else {
+        z.legeRoh(0.0);
+        z.legeRoh(fastEins);
+        QCOMPARE(ziehung::ziehe(z, b2), layout2Min);
+        QCOMPARE(ziehung::ziehe(z, b2), layout2Max);
+    }
+    // The bonus before task 1: the lowest draw is worth 100, the highest 120.
+    z.legeRoh(0.0);
+    z.legeRoh(fastEins);
+    QCOMPARE(ziehung::bonusPunkte(ziehung::ziehe(z, ziehung::bonus())), 100);
+    QCOMPARE(ziehung::bonusPunkte(ziehung::ziehe(z, ziehung::bonus())), 120);
+    QVERIFY(ziehung::titel(aufgabe).startsWith(QString::number(aufgabe) + QStringLiteral(". Aufgabe: ")));
+    QVERIFY(!z.leerGelaufen);
+}
+
+void TestRegeln::urteil_data()
+{
+    QTest::addColumn<int>("kennung");
+    QTest::addColumn<int>("richtig"); // 0..7 = A..H
+
+    QTest::newRow("id 1: A") << 1 << 0;
+    QTest::newRow("id 4: D") << 4 << 3;
+    QTest::newRow("yes/no, odd: A") << 41 << 0;
+    QTest::newRow("yes/no, even: B") << 42 << 1;
+    QTest::newRow("estimate 200: A") << 200 << 0;
+    QTest::newRow("six buttons, 266: F") << 266 << 5;
+    QTest::newRow("eight buttons, 285: H") << 285 << 7;
+    QTest::newRow("eight buttons, 286: G") << 286 << 6;
+}
+
+void TestRegeln::urteil()
+{
+    QFETCH(int, kennung);
+    QFETCH(int, richtig);
+    for (int knopf = -1; knopf <= 8; ++knopf)
+        QCOMPARE(urteil::richtig(kennung, knopf), knopf == richtig);
+}
+
+void TestRegeln::weiter_data()
+{
+    QTest::addColumn<int>("fragen");
+    QTest::addColumn<int>("verloren");
+    QTest::addColumn<int>("weiter");
+
+    using W = urteil::Weiter;
+    QTest::newRow("task 1 right") << 2 << 0 << int(W::BisAcht);
+    QTest::newRow("task 8 right") << 9 << 0 << int(W::AbNeun);
+    QTest::newRow("task 7 right") << 8 << 0 << int(W::BisAcht);
+    QTest::newRow("task 14 right") << 15 << 0 << int(W::AbNeun);
+    QTest::newRow("victory") << 16 << 0 << int(W::Keins);
+    QTest::newRow("defeat early") << 3 << 1 << int(W::Keins);
+    QTest::newRow("defeat late") << 12 << 1 << int(W::Keins);
+}
+
+void TestRegeln::weiter()
+{
+    QFETCH(int, fragen);
+    QFETCH(int, verloren);
+    QFETCH(int, weiter);
+    QCOMPARE(int(urteil::weiter(fragen, verloren)), weiter);
+}
+
+// Thirty seconds of ticks: four colour changes on their ticks and the
+// time-out on the 300th, nothing in between.
+void TestRegeln::countdown()
+{
+    Countdownmodell m;
+    QCOMPARE(m.x2(), 8000);
+    QMap<int, unsigned> farben;
+    int abgelaufenBei = 0;
+    for (int tick = 1; tick <= 300; ++tick) {
+        const Countdownmodell::Tick t = m.tick();
+        QCOMPARE(t.x2, 8000 - 20 * tick);
+        QCOMPARE(m.x2(), t.x2);
+        if (t.farbe)
+            farben.insert(tick, *t.farbe);
+        if (t.abgelaufen) {
+            QCOMPARE(abgelaufenBei, 0);
+            abgelaufenBei = tick;
+        }
+    }
+    QCOMPARE(abgelaufenBei, 300);
+    const QMap<int, unsigned> erwartet{
+        {100, 0x0080FFFF}, {150, 0x0080C0FF}, {200, 0x008080FF}, {250, 0x000000FF}};
+    QCOMPARE(farben, erwartet);
+}
+
+// A reset in the middle or after a time-out gives a whole new thirty seconds.
+void TestRegeln::countdownNachZurueck()
+{
+    for (int vorher : {1, 150, 300}) {
+        Countdownmodell m;
+        for (int i = 0; i < vorher; ++i)
+            m.tick();
+        m.setzeZurueck();
+        QCOMPARE(m.x2(), Countdownmodell::Voll);
+        int tick = 0;
+        while (!m.tick().abgelaufen && tick < 1000)
+            ++tick;
+        QCOMPARE(tick + 1, 300);
+    }
+}
+
+void TestRegeln::panelTakte_data()
+{
+    QTest::addColumn<int>("takt");
+    QTest::addColumn<bool>("weiter");
+    QTest::addColumn<bool>("schliessen");
+    for (int t = 1; t <= 7; ++t)
+        QTest::addRow("tick %d", t) << t << (t == 3) << (t == 7);
+}
+
+void TestRegeln::panelTakte()
+{
+    QFETCH(int, takt);
+    QFETCH(bool, weiter);
+    QFETCH(bool, schliessen);
+    QCOMPARE(takte::panel(takt).weiterZeigen, weiter);
+    QCOMPARE(takte::panel(takt).schliessen, schliessen);
+}
+
+void TestRegeln::bonusTakte_data()
+{
+    QTest::addColumn<int>("takt");
+    QTest::addColumn<bool>("gewinn");
+    QTest::addColumn<bool>("ende");
+    for (int t = 1; t <= 5; ++t)
+        QTest::addRow("tick %d", t) << t << (t == 1) << (t == 5);
+}
+
+void TestRegeln::bonusTakte()
+{
+    QFETCH(int, takt);
+    QFETCH(bool, gewinn);
+    QFETCH(bool, ende);
+    QCOMPARE(takte::bonus(takt).gewinnZeigen, gewinn);
+    QCOMPARE(takte::bonus(takt).beenden, ende);
+}
+
+QTEST_GUILESS_MAIN(TestRegeln)
+#include "tst_regeln.moc"

@@ -34,8 +34,9 @@ bool Start::desktopVorhanden(QString *meldung)
 
 void Start::einrichten()
 {
+    // No display name of its own: Qt would append it to every window title
+    // ("INFO — Wissolant"), and each window's caption is the whole title.
     QApplication::setApplicationName(QStringLiteral("Wissolant"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Wissolant"));
     QApplication::setOrganizationName(QStringLiteral("Wissolant"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.wissolant.Wissolant"));
 }

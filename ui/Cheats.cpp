@@ -36,7 +36,7 @@ void Cheats::setupUi()
     Image1 = bild(this, "Image1", "cheats_titel", false, 600, 120, 5505, 1500);
     Image2 = bild(this, "Image2", "cheats_screenshot", true, 3600, 3000, 2925, 1815);
 
-    Label1 = label(this, "Label1", 120, 1680, 6615, 1335, 11.25, 0x000000FF,
+    Label1 = label(this, "Label1", 120, 1665, 6615, 1335, 11.25, 0x000000FF,
                    QStringLiteral("Hier sind Cheats für das Spiel aufgelistet. Um diese einzugeben, müssen sie auf "
                                   "dem Startbildschirm die Taste Q drücken. Anschließend erscheint am oberen linken "
                                   "Rand ein blauer Kasten. Dort können sie den Cheat eingeben. Achtung: Sie müssen die "

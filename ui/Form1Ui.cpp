@@ -193,6 +193,14 @@ void Form1Ui::setupUi(QWidget *Form1)
     Commanda = m_antworten[0]; Commandb = m_antworten[1]; Commandc = m_antworten[2]; Commandd = m_antworten[3];
     Commande = m_antworten[4]; Commandf = m_antworten[5]; Commandg = m_antworten[6]; Commandh = m_antworten[7];
 
+    // The verdict pictures are opaque and must cover the status and message
+    // lines (the victory text comes out when Timer5 hides 'Richtig'), but
+    // not the answer buttons; the black foot of 'Richtig' must not cut into
+    // 'Winner' in the two seconds both are shown.
+    Image40->stackUnder(Commanda);
+    Image41->stackUnder(Commanda);
+    Image65->stackUnder(Commanda);
+
     Text9 = textfeld(Form1, 9, 1320, 2160, 855, 375, 18, 0x0000FFFF, 0x00000000, true, Qt::AlignRight);
     Text9->hide(); // shown only on the victory screen
     Text10 = textfeld(Form1, 10, 120, 120, 1695, 285, 11.25, 0x00FFFFFF, 0x00FF0000, false);

@@ -72,7 +72,7 @@ void Info::setupUi()
     Image2 = bild(this, "Image2", "logo", true, 840, 120, 4455, 1305);
     Image3 = bild(this, "Image3", "macher_logo", true, 4200, 1920, 2325, 1140);
 
-    Label1 = label(this, "Label1", 1320, 1440, 3495, 255, 12.75, 0x00FF0000, QStringLiteral("Das Grübelturm"),
+    Label1 = label(this, "Label1", 1320, 1440, 3495, 300, 12.75, 0x00FF0000, QStringLiteral("Das Grübelturm"),
                    Qt::AlignHCenter);
     Label2 = label(this, "Label2", 240, 1920, 1095, 255, 9.75, 0x0000FF00, QStringLiteral("Version 1.1"));
     Label3 = label(this, "Label3", 240, 2160, 3495, 495, 9.75, 0x0000FF00,

@@ -20,33 +20,63 @@ void Knopf::setFarbe(QColor farbe)
     update();
 }
 
+namespace {
+
+// Two rings of edge: white and black outside, a light and a dark shade of the
+// face inside, so that the edge reads on cyan and on red alike. Held down,
+// the light and the dark change sides and the button lies sunken.
+void zeichneKante(QPainter &p, const QRect &r, QColor flaeche, bool eingedrueckt)
+{
+    const int l = r.left(), o = r.top(), re = r.right(), u = r.bottom();
+    const QColor licht = flaeche.lighter(130), schatten = flaeche.darker(200);
+    const auto winkel = [&p](QColor farbe, int links, int oben, int rechts, int unten) {
+        p.setPen(farbe);
+        p.drawLine(links, oben, rechts, oben);
+        p.drawLine(links, oben, links, unten);
+    };
+    const auto gegenwinkel = [&p](QColor farbe, int links, int oben, int rechts, int unten) {
+        p.setPen(farbe);
+        p.drawLine(links, unten, rechts, unten);
+        p.drawLine(rechts, oben, rechts, unten);
+    };
+    if (eingedrueckt) {
+        winkel(Qt::black, l, o, re, u);
+        winkel(schatten, l + 1, o + 1, re - 1, u - 1);
+        gegenwinkel(Qt::white, l + 1, o + 1, re, u);
+        gegenwinkel(licht, l + 2, o + 2, re - 1, u - 1);
+    } else {
+        winkel(Qt::white, l, o, re - 1, u - 1);
+        winkel(licht, l + 1, o + 1, re - 2, u - 2);
+        gegenwinkel(Qt::black, l, o, re, u);
+        gegenwinkel(schatten, l + 1, o + 1, re - 1, u - 1);
+    }
+}
+
+} // namespace
+
 void Knopf::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect();
     const bool unten = isDown();
     p.fillRect(r, m_farbe);
-
-    // A classic raised bevel, sunken while pressed.
-    const QColor hell = unten ? QColor(64, 64, 64) : QColor(255, 255, 255);
-    const QColor dunkel = unten ? QColor(255, 255, 255) : QColor(64, 64, 64);
-    p.setPen(hell);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(dunkel);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(Qt::black);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    zeichneKante(p, r, m_farbe, unten);
 
     QRect textRect = textBereich(r);
     if (unten)
         textRect.translate(1, 1);
-    const QColor schrift = isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128);
-    p.setPen(schrift);
     p.setFont(font());
-    style()->drawItemText(&p, textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                          palette(), true, text());
+    const int art = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (isEnabled()) {
+        p.setPen(Qt::black);
+    } else {
+        // Out of play the answer must still be read: etched in a deep shade
+        // of the face over a light one, which stands out on cyan as on red.
+        p.setPen(m_farbe.lighter(150));
+        style()->drawItemText(&p, textRect.translated(1, 1), art, palette(), true, text());
+        p.setPen(m_farbe.darker(300));
+    }
+    style()->drawItemText(&p, textRect, art, palette(), true, text());
 
     if (hasFocus() && isEnabled()) {
         QPen punkte(Qt::black, 1, Qt::DotLine);

@@ -77,7 +77,7 @@ void Regeln::setupUi()
     Image1 = bild(this, "Image1", "spiel_infos_band", false, 1200, 120, 4515, 1200);
     Image2 = bild(this, "Image2", "spielname", true, 4200, 4680, 2640, 1485);
 
-    Label1 = label(this, "Label1", 120, 1560, 6855, 1095, 12, 0x00FFFF00,
+    Label1 = label(this, "Label1", 120, 1560, 6855, 1140, 12, 0x00FFFF00,
                    QStringLiteral("Wissolant ist das Grübelturm und ist so gut wie unmöglich zu schaffen. Es  werden "
                                   "ihnen 15 Aufgaben gestellt, die sie zu lösen haben. Schaffen sie eine Aufgabe "
                                   "nicht, so sind sie sofort raus. Zum Schluss warten auf sie noch 2 Knüller."));
@@ -128,8 +128,9 @@ void Regeln::setupUi()
                                    "dann ist die Zeit um. Schaffen sie also eine Aufgabe nicht in der vorgegebenen "
                                    "Zeit dann ist das Spiel vorbei."));
     Label27 = label(Frame2, "Label27", 0, 1680, 1455, 375, 14.25, 0x0000FF00, QStringLiteral("Highscore:"));
-    // Five lines in this font; the last one's descenders reach the bonus rule.
-    Label28 = label(Frame2, "Label28", 1560, 1800, 5295, 1350, 11.25, 0x0080FF80,
+    // Five lines in this font: level with its heading, like the other two
+    // rules, so that they end above the bonus rule.
+    Label28 = label(Frame2, "Label28", 1560, 1680, 5295, 1350, 11.25, 0x0080FF80,
                     QStringLiteral("Ihre höchste Punktzahl wird mit ihrem Namen im Highscoreteil gespeichert. "
                                    "Sollten sie oder ein anderer diese Punktzahl übertreffen, dann wird die alte "
                                    "Highscore gelöscht und die neue wird dort eingefügt."));

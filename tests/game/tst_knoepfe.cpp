@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 class TestKnoepfe : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
     void praesentation();
     void fehlenderDatensatz();
     void hover();
+    void aussehen_data();
+    void aussehen();
 };
 
 namespace {
@@ -36,6 +40,22 @@ QList<QPoint> plaetze(Form1Ui &ui, int erster)
     for (int i = erster; i < erster + 4; ++i)
         p << QPoint(twips::links(ui.antwort(i)), twips::oben(ui.antwort(i)));
     return p;
+}
+
+// Relative luminance and contrast ratio as used for legibility of text.
+double leuchtdichte(QColor c)
+{
+    const auto kanal = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
+}
+
+double kontrast(QColor a, QColor b)
+{
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -303,6 +323,83 @@ void TestKnoepfe::hover()
     QVERIFY(ui.Frame4->isVisible());
     bewege(ui.Frame4, QPoint(5, 5));
     QCOMPARE(rote(), QString());
+}
+
+void TestKnoepfe::aussehen_data()
+{
+    QTest::addColumn<QString>("zustand");
+    QTest::addColumn<unsigned>("flaeche");
+    QTest::addColumn<bool>("eingedrueckt");
+
+    QTest::newRow("resting") << "ruhend" << 0x00FFFF00u << false;
+    QTest::newRow("under the mouse") << "maus" << 0x000000FFu << false;
+    QTest::newRow("held down") << "gedrueckt" << 0x000000FFu << true;
+    QTest::newRow("answered, under the mouse") << "beantwortet" << 0x000000FFu << false;
+    QTest::newRow("answered, another button") << "anderer" << 0x00FFFF00u << false;
+}
+
+// What the player sees of an answer button, driven by the mouse: a raised
+// bevelled button in its back colour, sunken while held, and a caption that
+// stays legible on both back colours once the buttons are out of play.
+void TestKnoepfe::aussehen()
+{
+    QFETCH(QString, zustand);
+    QFETCH(unsigned, flaeche);
+    QFETCH(bool, eingedrueckt);
+
+    Spieltisch t;
+    Form1Ui &ui = t.ui();
+    t.starte(QStringLiteral("Ida"), 1, 5, 1, 1);
+    t.panelAbwarten();
+    Knopf *richtig = ui.antwort(rechterKnopf(1));
+    Knopf *k = zustand == QLatin1String("anderer") ? ui.antwort(falscherKnopf(1)) : richtig;
+    // From the free surface onto the button: the pointer may still stand
+    // where the last window left it.
+    QTest::mouseMove(t.f.get(), QPoint(3, 470));
+    if (zustand != QLatin1String("ruhend"))
+        QTest::mouseMove(richtig);
+    if (zustand == QLatin1String("gedrueckt"))
+        QTest::mousePress(richtig, Qt::LeftButton);
+    const bool beantwortet = zustand == QLatin1String("beantwortet") || zustand == QLatin1String("anderer");
+    if (beantwortet)
+        QTest::mouseClick(richtig, Qt::LeftButton);
+    QVERIFY(k->isVisible());
+    QCOMPARE(k->isEnabled(), !beantwortet);
+    QCOMPARE(k->isDown(), eingedrueckt);
+    QCOMPARE(k->farbe(), farbe(flaeche));
+
+    const QImage bild = k->grab().toImage();
+    const int b = bild.width(), h = bild.height();
+    const QColor grund = farbe(flaeche);
+    QCOMPARE(bild.pixelColor(4, h / 2), grund);
+    const double l = leuchtdichte(grund);
+    const auto heller = [&](int x, int y) { return leuchtdichte(bild.pixelColor(x, y)) > l; };
+    const auto dunkler = [&](int x, int y) { return leuchtdichte(bild.pixelColor(x, y)) < l; };
+    if (!eingedrueckt) {
+        QVERIFY(heller(b / 2, 0) && heller(0, h / 2));
+        QVERIFY(dunkler(b / 2, h - 1) && dunkler(b - 1, h / 2));
+        QVERIFY(dunkler(b / 2, h - 2) && dunkler(b - 2, h / 2));
+    } else {
+        QVERIFY(dunkler(b / 2, 0) && dunkler(0, h / 2));
+        QVERIFY(dunkler(b / 2, 1) && dunkler(1, h / 2));
+        QVERIFY(heller(b / 2, h - 1) && heller(b - 1, h / 2));
+    }
+
+    // The caption's own colour, the darkest ink where the text stands.
+    const QRect text = k->fontMetrics()
+                           .boundingRect(Knopf::textBereich(k->rect()), Qt::AlignCenter | Qt::TextWordWrap, k->text())
+                           .adjusted(0, 0, 1, 1);
+    QColor tinte = grund;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            if (leuchtdichte(bild.pixelColor(x, y)) < leuchtdichte(tinte))
+                tinte = bild.pixelColor(x, y);
+    QVERIFY2(kontrast(tinte, grund) >= 3.0,
+             qPrintable(QStringLiteral("caption %1 on %2: %3:1")
+                            .arg(tinte.name(), grund.name())
+                            .arg(kontrast(tinte, grund), 0, 'f', 2)));
+    if (eingedrueckt)
+        QTest::mouseRelease(richtig, Qt::LeftButton);
 }
 
 QTEST_MAIN(TestKnoepfe)

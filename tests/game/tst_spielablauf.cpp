@@ -24,6 +24,8 @@ private slots:
     void zweiterKlickTutNichts();
     void schliessenWaehrendAufgabe();
     void ziehungenUndReseeds();
+    void ergebnisbildVorne_data();
+    void ergebnisbildVorne();
 };
 
 namespace {
@@ -471,6 +473,63 @@ void TestSpielablauf::ziehungenUndReseeds()
         t.panelAbwarten();
     }
     QVERIFY(!t.zufall.leerGelaufen);
+}
+
+void TestSpielablauf::ergebnisbildVorne_data()
+{
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<bool>("richtig");
+    QTest::addColumn<QString>("bild");
+
+    QTest::newRow("right, task 1") << 1 << true << "Image40";
+    QTest::newRow("wrong, task 1") << 1 << false << "Image41";
+    QTest::newRow("victory") << 15 << true << "Image40";
+}
+
+// The verdict pictures are opaque: where they overlap the status line or the
+// message line, the player sees the picture and the mouse lands on it. The
+// answer buttons stay in front of them.
+void TestSpielablauf::ergebnisbildVorne()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(bool, richtig);
+    QFETCH(QString, bild);
+
+    Spieltisch t;
+    Form1Ui &ui = t.ui();
+    t.starte(QStringLiteral("Eva"), 1, 5, 1, 1);
+    t.spieleBis(aufgabe);
+    QList<QWidget *> knoepfe;
+    for (int i = 0; i < 8; ++i)
+        if (ui.antwort(i)->isVisible())
+            knoepfe << ui.antwort(i);
+    richtig ? t.richtig() : t.falsch();
+
+    auto *b = t.f->findChild<Bild *>(bild);
+    QVERIFY(b && b->isVisible());
+    const QRect bildPlatz = b->geometry();
+    const auto mitteUeber = [&](QWidget *w) { return (w->geometry() & bildPlatz).center(); };
+    int ueberdeckt = 0;
+    for (QWidget *l : {static_cast<QWidget *>(ui.Label1), static_cast<QWidget *>(ui.Label2)}) {
+        if (!l->isVisible() || !l->geometry().intersects(bildPlatz))
+            continue;
+        ++ueberdeckt;
+        QCOMPARE(t.f->childAt(mitteUeber(l)), b);
+    }
+    QVERIFY(ueberdeckt > 0);
+    for (QWidget *k : knoepfe)
+        if (k->isVisible() && k->geometry().intersects(bildPlatz))
+            QCOMPARE(t.f->childAt(mitteUeber(k)), k);
+
+    // After a victory the text comes out once Timer5 takes the picture away.
+    if (aufgabe == 15) {
+        QVERIFY(ui.Image65->isVisible());
+        QCOMPARE(t.f->childAt(mitteUeber(ui.Image65)), ui.Image65);
+        QCOMPARE(ui.Label1->text(), Siegtext);
+        const QPoint text = mitteUeber(ui.Label1);
+        t.f->Timer5_Timer();
+        QCOMPARE(t.f->childAt(text), ui.Label1);
+    }
 }
 
 QTEST_MAIN(TestSpielablauf)

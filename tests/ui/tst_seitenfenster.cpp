@@ -101,22 +101,31 @@ void TstSeitenfenster::fenster()
         const QRect platz(c->mapTo(w, QPoint(0, 0)), c->size());
         QVERIFY2(w->rect().contains(platz), qPrintable(c->objectName()));
     }
-    // And every text fits its label: no line is lost below or cut at the
-    // side (the descenders of the last line may touch the edge, as in the
-    // window design).
-    QStringList abgeschnitten;
-    for (Beschriftung *l : w->findChildren<Beschriftung *>()) {
+    // And every text lies inside its label, the descenders of the last line
+    // included, and clear of the other labels beside it: nothing is drawn
+    // below the box, cut at the side or run into the next paragraph.
+    QStringList abgeschnitten, ueberlappend;
+    const QList<Beschriftung *> labels = w->findChildren<Beschriftung *>();
+    const auto textPlatz = [](const Beschriftung *l) {
         const int art = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect noetig = l->fontMetrics().boundingRect(l->rect(), art, l->text());
-        if (noetig.width() > l->width() || noetig.height() - l->fontMetrics().descent() > l->height())
+        return l->fontMetrics().boundingRect(l->rect(), art, l->text());
+    };
+    for (Beschriftung *l : labels) {
+        const QRect noetig = textPlatz(l);
+        if (!l->rect().contains(noetig))
             abgeschnitten << QStringLiteral("%1 %2x%3 in %4x%5")
                                  .arg(l->objectName())
                                  .arg(noetig.width())
                                  .arg(noetig.height())
                                  .arg(l->width())
                                  .arg(l->height());
+        for (Beschriftung *n : labels)
+            if (l < n && n->parentWidget() == l->parentWidget() && !n->isHidden()
+                && noetig.translated(l->pos()).intersects(textPlatz(n).translated(n->pos())))
+                ueberlappend << l->objectName() + QLatin1Char('/') + n->objectName();
     }
     QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QStringLiteral(", "))));
+    QVERIFY2(ueberlappend.isEmpty(), qPrintable(ueberlappend.join(QStringLiteral(", "))));
 }
 
 void TstSeitenfenster::einFensterJeArt_data()

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The title bars as the window manager reads them from the X server: the
+// caption of each window and nothing after it.
+
+#include "Cheats.h"
+#include "Form1.h"
+#include "Info.h"
+#include "Regeln.h"
+#include "Start.h"
+#include "Zufall.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using Oeffner = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(Oeffner)
+
+class TstFenstertitel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void titelleiste_data();
+    void titelleiste();
+
+private:
+    QTemporaryDir m_ordner;
+    UhrZufall m_zufall;
+    std::unique_ptr<Form1> m_form1;
+};
+
+namespace {
+
+// _NET_WM_NAME of the window, as xprop prints it; empty when unset.
+QString wmName(WId fenster)
+{
+    QProcess xprop;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    xprop.setProcessEnvironment(umgebung);
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(fenster), QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0)
+        return QStringLiteral("<xprop: %1>").arg(QString::fromLocal8Bit(xprop.readAllStandardError()));
+    const QString zeile = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^_NET_WM_NAME\\(\\w+\\) = \"(.*)\"$"))
+                                          .match(zeile);
+    return m.hasMatch() ? m.captured(1) : zeile;
+}
+
+} // namespace
+
+void TstFenstertitel::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (the window title is formatted by the xcb platform only)");
+    // The program's own set-up, which names the application.
+    Start::einrichten();
+    Start::spaeterEinrichten();
+    QVERIFY(m_ordner.isValid());
+}
+
+void TstFenstertitel::titelleiste_data()
+{
+    QTest::addColumn<Oeffner>("zeige");
+    QTest::addColumn<QString>("titel");
+
+    QTest::newRow("Form1") << Oeffner([this] {
+        m_form1 = std::make_unique<Form1>(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
+        m_form1->show();
+        return m_form1.get();
+    }) << "Wissolant";
+    QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << "INFO";
+    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << "Spiel-Infos";
+    QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); }) << "Cheats";
+}
+
+void TstFenstertitel::titelleiste()
+{
+    QFETCH(Oeffner, zeige);
+    QFETCH(QString, titel);
+
+    QWidget *w = zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->windowTitle(), titel);
+    QCOMPARE(wmName(w->winId()), titel);
+}
+
+QTEST_MAIN(TstFenstertitel)
+#include "tst_fenstertitel.moc"

@@ -3,6 +3,7 @@
 #include "Spielkontext.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -33,10 +34,12 @@ protected:
 
 private:
     void beendeBonus();
+    void eingefuegt(const QString &neu);
 
     Spielkontext &m_k;
     Versuch &m_versuch;
     Fragenziehung &m_ziehung;
     Aufgabenfolge &m_aufgaben;
     std::function<void()> m_namensTaste;
+    QString m_vorher; // the name field's text before the event in progress
 };

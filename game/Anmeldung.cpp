@@ -12,6 +12,7 @@
 #include "Versuch.h"
 #include "Zufall.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -53,6 +54,10 @@ bool Anmeldung::eventFilter(QObject *objekt, QEvent *ereignis)
         return false;
     if (ereignis->type() == QEvent::KeyPress && tippt(static_cast<QKeyEvent *>(ereignis)) && m_namensTaste)
         m_namensTaste();
+    // A dead key or an input method delivers its character as a commit.
+    if (ereignis->type() == QEvent::InputMethod
+        && !static_cast<QInputMethodEvent *>(ereignis)->commitString().isEmpty())
+        namensTaste();
     // Whatever this event does to the text, it starts from this.
     m_vorher = m_k.ui.Text12->text();
     // The event itself is left to the field.

@@ -7,6 +7,7 @@
 #include "Countdown.h"
 #include "Form1Ui.h"
 #include "Linie.h"
+#include "Textfeld.h"
 
 #include <QAccessibleWidget>
 

@@ -6,6 +6,7 @@
 #include "Bild.h"
 #include "Form1Ui.h"
 #include "Knopf.h"
+#include "Rahmen.h"
 
 #include <QApplication>
 #include <QKeyEvent>

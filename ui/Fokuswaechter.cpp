@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 Fokuswaechter::Fokuswaechter(QWidget *fenster)
@@ -41,11 +42,17 @@ bool Fokuswaechter::eventFilter(QObject *objekt, QEvent *ereignis)
 
 QWidget *Fokuswaechter::ersteIn(const QWidget *panel) const
 {
+    // A panel that asks for text is there to be typed into.
+    QWidget *erste = nullptr;
     for (const Steuerung &s : m_steuerungen) {
-        if (s.w && panel->isAncestorOf(s.w) && abdeckung::bedienbar(s.w))
+        if (!s.w || !panel->isAncestorOf(s.w) || !abdeckung::bedienbar(s.w))
+            continue;
+        if (qobject_cast<QLineEdit *>(s.w))
             return s.w;
+        if (!erste)
+            erste = s.w;
     }
-    return nullptr;
+    return erste;
 }
 
 void Fokuswaechter::pruefe(QWidget *geoeffnet)

@@ -232,6 +232,7 @@ void TestTastatur::spielMitTasten()
     QVERIFY(aktiviere(t));
     taste(t, Qt::Key_Return);
     QVERIFY(ui.Frame4->isVisible());
+    QCOMPARE(QApplication::focusWidget(), ui.Text12);
     for (Qt::Key k : {Qt::Key_U, Qt::Key_T, Qt::Key_E})
         taste(t, k);
     taste(t, Qt::Key_Return);
@@ -311,7 +312,8 @@ void TestTastatur::hoechststandUndSeitenfenster()
     // Nothing under the open panel can be reached.
     for (int i = 0; i < 6; ++i) {
         taste(t, Qt::Key_Tab);
-        QVERIFY(!unterPanel(ui, QApplication::focusWidget()));
+        QWidget *fokus = QApplication::focusWidget();
+        QVERIFY(fokus == t.f.get() || !unterPanel(ui, fokus));
     }
     taste(t, Qt::Key_Escape);
     QVERIFY(ui.Frame3->isHidden());

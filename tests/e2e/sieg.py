@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """One whole game to victory in a real window, played from the outside.
 
-    sieg.py <wissolant binary> <screenshot directory> <question bank file>
+    sieg.py <wissolant binary> <screenshot directory> <question bank file> [first display]
+
+The X server takes the first free display number from [first display] on
+(default 140).
 
 Starts its own X server, window manager, D-Bus session and accessibility
 bus, then the game in a directory of its own (a fresh settings file). It
@@ -37,7 +40,9 @@ def log(text):
 # --- the question bank ----------------------------------------------------
 
 def lies_katalog(pfad):
-    """(task, question text) -> {"antworten": {letter: text}, "richtig": letter}"""
+    """(task, question text) -> [{"antworten": {letter: text}, "richtig": letter}, ...]
+
+    Questions of the photo task share their text; the answers tell them apart."""
     katalog = {}
     with open(pfad, encoding="utf-8") as f:
         bloecke = re.split(r"\n\s*\n", f.read())
@@ -55,7 +60,8 @@ def lies_katalog(pfad):
                 antworten[m.group(2)] = m.group(3).strip()
                 if m.group(1):
                     richtig = m.group(2)
-        katalog[(int(kopf.group(1)), normal(zeilen[1]))] = {"antworten": antworten, "richtig": richtig}
+        katalog.setdefault((int(kopf.group(1)), normal(zeilen[1])), []).append(
+            {"antworten": antworten, "richtig": richtig})
     return katalog
 
 
@@ -82,16 +88,22 @@ class Sitzung:
         self.prozesse.append(p)
         return p
 
-    def x_server(self):
-        lesen, schreiben = os.pipe()
-        self.starte_hintergrund(["Xvfb", "-displayfd", str(schreiben), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"], pass_fds=(schreiben,))
-        os.close(schreiben)
-        with os.fdopen(lesen) as f:
-            nummer = f.readline().strip()
-        if not nummer:
-            raise Fehler("Xvfb hat keine Bildschirmnummer genannt")
-        self.env["DISPLAY"] = ":" + nummer
+    def x_server(self, ab):
+        # The first free display number from `ab` on; Xvfb says when it is ready.
+        for nummer in range(ab, ab + 10):
+            if os.path.exists(f"/tmp/.X{nummer}-lock") or os.path.exists(f"/tmp/.X11-unix/X{nummer}"):
+                continue
+            lesen, schreiben = os.pipe()
+            p = self.starte_hintergrund(["Xvfb", f":{nummer}", "-displayfd", str(schreiben), "-screen", "0",
+                                         "1280x1024x24", "-nolisten", "tcp"], pass_fds=(schreiben,))
+            os.close(schreiben)
+            with os.fdopen(lesen) as f:
+                bereit = f.readline().strip()
+            if bereit and p.poll() is None:
+                break
+        else:
+            raise Fehler(f"kein freier X-Bildschirm ab :{ab}")
+        self.env["DISPLAY"] = f":{nummer}"
         os.environ["DISPLAY"] = self.env["DISPLAY"]
         log(f"X-Server auf {self.env['DISPLAY']}")
 
@@ -103,7 +115,7 @@ class Sitzung:
     def dbus_und_zugang(self):
         ausgabe = subprocess.check_output(["dbus-launch", "--sh-syntax"], env=self.env, text=True)
         for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
-            m = re.search(name + r"='([^']*)'", ausgabe)
+            m = re.search(name + r"='?([^';\n]*)'?;", ausgabe)
             if not m:
                 raise Fehler("dbus-launch: " + ausgabe)
             self.env[name] = m.group(1)
@@ -289,21 +301,20 @@ def spiele(s, katalog):
         b.klick(warte(lambda: b.eins(rolle=KNOPF, name="weiter"), 15, f"Aufgabe {aufgabe}: kein 'weiter'"))
         warte(lambda: b.eins(rolle=a.ROLE_PROGRESS_BAR), 10, f"Aufgabe {aufgabe}: der Countdown läuft nicht")
         frage = normal(b.text(warte(lambda: b.eins(beschreibung="Frage"), 5, "keine Frage")))
-        eintrag = katalog.get((aufgabe, frage))
-        if eintrag is None:
-            raise Fehler(f"Aufgabe {aufgabe}: Frage nicht im Katalog: {frage!r}")
-        knoepfe = {normal(k.name): k for k in b.suche(rolle=KNOPF, bedienbar=True)
-                   if not k.name in ("weiter",)}
+        knoepfe = {normal(k.name): k for k in b.suche(rolle=KNOPF, bedienbar=True)}
+        passend = [e for e in katalog.get((aufgabe, frage), [])
+                   if {normal(t) for t in e["antworten"].values()} <= set(knoepfe)]
+        if len(passend) != 1:
+            raise Fehler(f"Aufgabe {aufgabe}: {len(passend)} Einträge im Katalog passen zu {frage!r} "
+                         f"mit den Knöpfen {sorted(knoepfe)}")
+        eintrag = passend[0]
         richtig = normal(eintrag["antworten"][eintrag["richtig"]])
-        erwartet = {normal(t) for t in eintrag["antworten"].values()}
-        if not erwartet <= set(knoepfe):
-            raise Fehler(f"Aufgabe {aufgabe}: Antworten {sorted(erwartet)} nicht alle auf den Knöpfen "
-                         f"{sorted(knoepfe)}")
         s.foto(f"04_aufgabe{aufgabe:02d}")
         log(f"Aufgabe {aufgabe}: {frage[:50]}... -> {eintrag['richtig']}: {richtig}")
         b.klick(knoepfe[richtig])
-        warte(lambda: b.eins(rolle=a.ROLE_IMAGE, name="Richtig"), 5, f"Aufgabe {aufgabe}: kein 'Richtig'")
         if aufgabe < 15:
+            # After the last answer 'Richtig' goes again two seconds later.
+            warte(lambda: b.eins(rolle=a.ROLE_IMAGE, name="Richtig"), 5, f"Aufgabe {aufgabe}: kein 'Richtig'")
             b.klick(warte(lambda: b.eins(rolle=KNOPF, name="nächste Aufgabe"), 5,
                           f"Aufgabe {aufgabe}: keine 'nächste Aufgabe'"))
 
@@ -324,11 +335,12 @@ def spiele(s, katalog):
             raise Fehler(f"Einstellungsdatei {f.read()!r}, erwartet {erwartet!r}")
     log(f"Einstellungsdatei: Nr=0 Nr1={endstand} Nr2={NAME}")
 
-    fenster_vorher = {id(k) for k in []}
     b.klick(warte(lambda: b.eins(rolle=KNOPF, name="Cheats"), 5, "kein 'Cheats'"))
     def cheats_fenster():
-        rahmen = [k for k in b.suche(rolle=a.ROLE_FRAME) if k.name != "Wissolant"]
-        return rahmen[0] if rahmen else None
+        app = b.anwendung()
+        fenster = [app.getChildAtIndex(i) for i in range(app.childCount)] if app else []
+        neue = [f for f in fenster if f is not None and f.name != "Wissolant" and b.zu_sehen(f)]
+        return neue[0] if neue else None
     cheats = warte(cheats_fenster, 10, "das Cheats-Fenster erscheint nicht")
     sichtbar = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(s.spiel.pid)],
                               env=s.env, capture_output=True, text=True).stdout.split()
@@ -347,14 +359,15 @@ def spiele(s, katalog):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         print(__doc__, file=sys.stderr)
         return 2
-    programm, fotos, katalog_pfad = sys.argv[1:]
+    programm, fotos, katalog_pfad = sys.argv[1:4]
+    ab = int(sys.argv[4]) if len(sys.argv) == 5 else 140
     katalog = lies_katalog(katalog_pfad)
     s = Sitzung(os.path.abspath(programm), os.path.abspath(fotos))
     try:
-        s.x_server()
+        s.x_server(ab)
         s.fenstermanager()
         s.dbus_und_zugang()
         s.starte_spiel()

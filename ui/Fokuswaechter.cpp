@@ -21,6 +21,9 @@ Fokuswaechter::Fokuswaechter(QWidget *fenster)
     for (Rahmen *panel : fenster->findChildren<Rahmen *>())
         panel->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { pruefe(); });
+    // The window itself holds the focus at first, not its first picture: its
+    // own keys (Q for the console) must work on the start screen.
+    fenster->setFocus(Qt::OtherFocusReason);
     pruefe();
 }
 
@@ -42,17 +45,13 @@ bool Fokuswaechter::eventFilter(QObject *objekt, QEvent *ereignis)
 
 QWidget *Fokuswaechter::ersteIn(const QWidget *panel) const
 {
-    // A panel that asks for text is there to be typed into.
-    QWidget *erste = nullptr;
+    // A panel that asks for text is there to be typed into; any other panel
+    // leaves the focus with the window, whose keys work on it.
     for (const Steuerung &s : m_steuerungen) {
-        if (!s.w || !panel->isAncestorOf(s.w) || !abdeckung::bedienbar(s.w))
-            continue;
-        if (qobject_cast<QLineEdit *>(s.w))
+        if (s.w && panel->isAncestorOf(s.w) && qobject_cast<QLineEdit *>(s.w) && abdeckung::bedienbar(s.w))
             return s.w;
-        if (!erste)
-            erste = s.w;
     }
-    return erste;
+    return nullptr;
 }
 
 void Fokuswaechter::pruefe(QWidget *geoeffnet)
@@ -68,20 +67,10 @@ void Fokuswaechter::pruefe(QWidget *geoeffnet)
     QWidget *fokus = m_fenster->focusWidget();
     const bool unbrauchbar = fokus && fokus != m_fenster
                              && (abdeckung::verdeckt(fokus) || !fokus->isVisibleTo(m_fenster));
-    QWidget *panel = geoeffnet;
-    if (!panel && unbrauchbar) {
-        for (Rahmen *r : m_fenster->findChildren<Rahmen *>()) {
-            if (r->isVisibleTo(m_fenster))
-                panel = r;
-        }
-    }
-    if (panel && (!fokus || !panel->isAncestorOf(fokus))) {
-        if (QWidget *erste = ersteIn(panel))
-            erste->setFocus(Qt::OtherFocusReason);
-        else if (unbrauchbar || fokus)
-            m_fenster->setFocus(Qt::OtherFocusReason);
-    } else if (unbrauchbar) {
+    QWidget *feld = geoeffnet ? ersteIn(geoeffnet) : nullptr;
+    if (feld && !(fokus && geoeffnet->isAncestorOf(fokus)))
+        feld->setFocus(Qt::OtherFocusReason);
+    else if (unbrauchbar)
         m_fenster->setFocus(Qt::OtherFocusReason);
-    }
     m_prueft = false;
 }

@@ -10,8 +10,8 @@ class QWidget;
 
 // Keeps the keyboard focus off whatever an open panel covers: covered
 // controls leave the Tab chain while the panel is open, a focus that ends up
-// under a panel moves into the panel, and an opening panel takes the focus
-// to its first control.
+// under a panel goes back to the window, and a panel that asks for text
+// takes the focus to its text field when it opens.
 class Fokuswaechter : public QObject
 {
     Q_OBJECT

@@ -58,6 +58,7 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     Image5->setGestreckt(true);
     twips::setze(Image5, 2760, 4080, 2775, 1080);
     Image5->setCursor(Bilder::schwarzerPfeil());
+    Image5->alsKnopf(QStringLiteral("zum Spiel"));
     connect(Image5, &Bild::geklickt, this, &Intro::Image5_Click);
 
     Timer1 = new QTimer(this);

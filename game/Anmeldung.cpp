@@ -15,6 +15,7 @@
 #include "Ziehung.h"
 #include "Zufall.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -22,14 +23,16 @@ namespace {
 
 const QString Vorgabe = QStringLiteral("unbekannt");
 
-// Keys that type something, Backspace, Enter and Escape included; moving the
-// cursor or the focus types nothing.
+// Keys that type something, Backspace and Escape included; moving the
+// cursor or the focus types nothing, and Return confirms the name as it is.
 bool tippt(const QKeyEvent *taste)
 {
     switch (taste->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return false;
     default:
         return !taste->text().isEmpty();
@@ -48,15 +51,46 @@ Anmeldung::Anmeldung(Form1Ui &ui, Spielstand &stand, Zufall &zufall, Versuch &ve
     , m_aufgaben(aufgaben)
 {
     ui.Text12->installEventFilter(this);
+    connect(ui.Text12, &QLineEdit::textEdited, this, &Anmeldung::eingefuegt);
 }
 
 bool Anmeldung::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (objekt == m_ui.Text12 && ereignis->type() == QEvent::KeyPress
-        && tippt(static_cast<QKeyEvent *>(ereignis)) && m_namensTaste)
+    if (objekt != m_ui.Text12)
+        return false;
+    if (ereignis->type() == QEvent::KeyPress && tippt(static_cast<QKeyEvent *>(ereignis)) && m_namensTaste)
         m_namensTaste();
-    // The key itself is left to the field.
+    // A dead key or an input method delivers its character as a commit.
+    if (ereignis->type() == QEvent::InputMethod
+        && !static_cast<QInputMethodEvent *>(ereignis)->commitString().isEmpty())
+        namensTaste();
+    // Whatever this event does to the text, it starts from this.
+    m_vorher = m_ui.Text12->text();
+    // The event itself is left to the field.
     return false;
+}
+
+void Anmeldung::eingefuegt(const QString &neu)
+{
+    // Text that arrives without a typing key (an input-method commit, a
+    // paste by keys, menu or middle button, a drop) replaces the untouched
+    // default just as the first typed key does.
+    if (m_vorher != Vorgabe)
+        return;
+    const QString &alt = m_vorher;
+    int vorn = 0;
+    while (vorn < alt.size() && vorn < neu.size() && alt.at(vorn) == neu.at(vorn))
+        ++vorn;
+    int hinten = 0;
+    while (vorn + hinten < alt.size() && vorn + hinten < neu.size()
+           && alt.at(alt.size() - 1 - hinten) == neu.at(neu.size() - 1 - hinten))
+        ++hinten;
+    const QString neuerText = neu.mid(vorn, neu.size() - vorn - hinten);
+    m_vorher = neu;
+    if (neuerText.isEmpty())
+        return; // only deleted
+    m_ui.Text12->setText(neuerText);
+    m_vorher = neuerText;
 }
 
 void Anmeldung::namensTaste()

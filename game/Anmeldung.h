@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     void beendeBonus();
+    void eingefuegt(const QString &neu);
 
     Form1Ui &m_ui;
     Spielstand &m_stand;
@@ -41,4 +43,5 @@ private:
     Fragenziehung &m_ziehung;
     Aufgabenfolge &m_aufgaben;
     std::function<void()> m_namensTaste;
+    QString m_vorher; // the name field's text before the event in progress
 };

@@ -1,5 +1,6 @@
 #include "Antwortpruefung.h"
 
+#include "Abdeckung.h"
 #include "Bild.h"
 #include "Form1Ui.h"
 #include "Knopf.h"
@@ -18,6 +19,12 @@ void Antwortpruefung::klick(int index)
 {
     Form1Ui &ui = m_ui;
     Spielstand &s = m_stand;
+
+    // Only a button the player can see and reach answers, and only while
+    // its task's countdown runs: a covered or stale button, reached by
+    // keyboard or accessibility, must not answer a second time.
+    if (!ui.Timer3->isActive() || !abdeckung::bedienbar(ui.antwort(index)))
+        return;
 
     // The raise runs the next task's panel, the victory or the defeat right
     // here, before the stake is counted: the victory's highscore check must

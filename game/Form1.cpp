@@ -4,7 +4,10 @@
 #include "Antwortpruefung.h"
 #include "Aufgabenfolge.h"
 #include "Countdown.h"
+#include "Fokuswaechter.h"
+#include "Form1Zugang.h"
 #include "Fragenziehung.h"
+#include "Tastensteuerung.h"
 #include "Versuch.h"
 #include "Beschriftung.h"
 #include "Bild.h"
@@ -61,6 +64,11 @@ Form1::Form1(const QString &einstellungsDatei, Zufall &zufall, QWidget *parent)
     spielAufbauen();
     verbinden();
     spielVerbinden();
+    // Keyboard and screen reader; the focus guard takes the controls' focus
+    // settings as the two before have left them.
+    form1Zugang::einrichten(ui);
+    new Tastensteuerung(ui, this);
+    new Fokuswaechter(this);
     laden();
 
     zentriere(this);

@@ -1,5 +1,10 @@
 #include "Bild.h"
 
+#include "Abdeckung.h"
+#include "BildZugang.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,6 +13,39 @@ Bild::Bild(QWidget *parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
+    BildZugang::anmelden();
+}
+
+void Bild::alsKnopf(const QString &name)
+{
+    m_knopf = true;
+    // Tab only: a mouse click must not leave a focus frame behind.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(name);
+}
+
+void Bild::alsGrafik(const QString &name)
+{
+    setAccessibleName(name);
+}
+
+bool Bild::druecke()
+{
+    if (!m_knopf || !abdeckung::bedienbar(this))
+        return false;
+    emit geklickt();
+    return true;
+}
+
+void Bild::keyPressEvent(QKeyEvent *e)
+{
+    const bool taste = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (m_knopf && taste && !e->isAutoRepeat() && e->modifiers() == Qt::NoModifier) {
+        druecke();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Bild::setBild(const QPixmap &bild)
@@ -32,6 +70,14 @@ void Bild::paintEvent(QPaintEvent *)
         p.drawPixmap(rect(), m_bild);
     else
         p.drawPixmap(QPoint(0, 0), m_bild);
+    if (hasFocus()) {
+        // Dotted in white over black, so it shows on dark and light pictures.
+        const QRect r = rect().adjusted(1, 1, -2, -2);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(r);
+        p.setPen(QPen(Qt::white, 2, Qt::DotLine));
+        p.drawRect(r);
+    }
 }
 
 void Bild::mousePressEvent(QMouseEvent *e)

@@ -18,6 +18,15 @@ public:
     void setGestreckt(bool gestreckt);
     bool gestreckt() const { return m_gestreckt; }
 
+    // A picture that acts as a button: reachable by Tab, pressed by Space or
+    // Return, announced as a button named `name`.
+    void alsKnopf(const QString &name);
+    bool istKnopf() const { return m_knopf; }
+    // A picture whose lettering says something (not a mere decoration).
+    void alsGrafik(const QString &name);
+    // Presses the picture as a click would, if it can be used right now.
+    bool druecke();
+
 signals:
     void geklickt();
     void mausBewegt();
@@ -27,9 +36,11 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QPixmap m_bild;
     bool m_gestreckt = false;
     Klickerkennung m_klick;
+    bool m_knopf = false;
 };

@@ -6,6 +6,7 @@
 #include "Twips.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 
 // The side windows exist once each. Showing one again brings the open one to
@@ -19,6 +20,9 @@ F *zeigeEinmal(QPointer<F> &offen)
     if (!offen) {
         offen = new F;
         offen->setAttribute(Qt::WA_DeleteOnClose);
+        // Escape closes a side window, as it does a dialog.
+        QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), offen), &QShortcut::activated, offen,
+                         &QWidget::close);
     } else {
         offen->raise();
     }

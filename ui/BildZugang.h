@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessibleWidget>
+
+class Bild;
+
+// What a screen reader learns of a picture: a picture button is a button
+// with its name and a press action, a lettered picture is a named graphic,
+// and a decoration stays a nameless filler that is not read out.
+class BildZugang : public QAccessibleWidget
+{
+public:
+    explicit BildZugang(Bild *bild);
+
+    // Registers the interface with Qt's accessibility, once per process.
+    static void anmelden();
+
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &aktion) override;
+
+private:
+    Bild *bild() const;
+};

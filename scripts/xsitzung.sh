@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Wissolant contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 #
 # Shared by the scripts that run the game under a virtual X server; sourced,
 # not run. Needs DISPLAY.

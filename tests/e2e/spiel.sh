@@ -122,6 +122,10 @@ ANTWORT="2640 4320 2295 615"                       # inner grid, top left: one o
 PUNKTE="120 840 1575 495"                          # Label25, the score
 NAECHSTE="1100 5350"                               # inside Image42 and Image43
 ENDE="240 5880 2130 1140"                          # Image45 'Ende'
+# shellcheck disable=SC2086
+antwort_angenommen() { # <checksum of the score before the click>
+  wert_gesetzt Nr1 || [[ $(pruefsumme "$haupt" $PUNKTE) != "$1" ]]
+}
 mitte() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
 # --- Splash -------------------------------------------------------------
@@ -200,9 +204,8 @@ for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
   # shellcheck disable=SC2046,SC2086
   klick "$haupt" $(mitte $ANTWORT)
   # Right: the score grows. Wrong: the defeat stores the new highscore.
-  # shellcheck disable=SC2086
   warte_bis 5 "Antwort auf Aufgabe $aufgabe angenommen (Punktestand oder Highscore geändert)" \
-    eval 'wert_gesetzt Nr1 || [[ $(pruefsumme "$haupt" $PUNKTE) != "$punkte_vorher" ]]'
+    antwort_angenommen "$punkte_vorher"
   foto "$(printf '09_aufgabe%02d_antwort' $aufgabe)" "$haupt"
   if wert_gesetzt Nr1; then
     ergebnis=falsch
@@ -237,7 +240,7 @@ pid=
 log "Einstellungsdatei:"
 cat -A "$datei"
 [[ $(wert Nr) == 1 ]] || fehler "Nr ist $(wert Nr), nicht 1"
-[[ $(wert Nr1) =~ ^[1-9][0-9]+$ ]] && (($(wert Nr1) >= 100)) || fehler "Nr1 ist '$(wert Nr1)'"
+if ! [[ $(wert Nr1) =~ ^[1-9][0-9]+$ ]] || (($(wert Nr1) < 100)); then fehler "Nr1 ist '$(wert Nr1)'"; fi
 [[ $(wert Nr2) == "$name" ]] || fehler "Nr2 ist '$(wert Nr2)', nicht '$name'"
 [[ $(head -n 1 "$datei") == $'[Wissolant]\r' ]] || fehler "Abschnittskopf und CR LF"
 log "E2E bestanden: Nr=$(wert Nr) Nr1=$(wert Nr1) Nr2=$(wert Nr2); Bilder in $fotos"

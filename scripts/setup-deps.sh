@@ -10,7 +10,8 @@ pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-too
         gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 if [[ "${1:-}" == "--test" ]]; then
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick openbox
-           desktop-file-utils appstream valgrind clang libclang-rt-14-dev file dpkg-dev)
+           desktop-file-utils appstream valgrind clang libclang-rt-14-dev file dpkg-dev
+           lintian reuse dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 fehlend=()

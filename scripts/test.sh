@@ -2,17 +2,20 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. the normal build and all CTest suites (robustness, desktop file and
 #      AppStream checks included), and the Debian package
-#   2. one game played in a real window under Xvfb (tests/e2e)
-#   3. the whole suite again under AddressSanitizer and UBSan
-#   4. a bounded fuzzing run on the settings file
-#   5. one whole game under valgrind memcheck
+#   2. the package checked (lintian, its contents, reuse lint)
+#   3. one game played in a real window under Xvfb (tests/e2e), and one
+#      whole game to victory read through the accessibility tree
+#   4. the whole suite again under AddressSanitizer and UBSan
+#   5. a bounded fuzzing run on the settings file
+#   6. one whole game under valgrind memcheck
 # Stops at the first failure, exiting non-zero. Build directories: build,
 # build-sanitize, build-fuzz; screenshots of the end-to-end game land in
 # build/e2e-screenshots.
 #
 # The last line is the count of what really ran, also after a failure:
 # every CTest test (normal and sanitizer build) and every other run above
-# (package, end-to-end game, fuzzing, valgrind) counts once.
+# (package, its check, both end-to-end games, fuzzing, valgrind) counts
+# once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh --test
@@ -84,9 +87,13 @@ paket() {
   dpkg-deb -I "$build"/wissolant_*.deb | sed -n '/Package:/,/Version:/p'
 }
 lauf "Debian-Paket" paket
+lauf "Paketprüfung (scripts/paket-pruefen.sh)" bash scripts/paket-pruefen.sh "$build"
 
 schritt "Ein Spiel im echten Fenster"
 lauf "Spiel im echten Fenster (scripts/e2e.sh)" bash scripts/e2e.sh "$build"
+
+schritt "Ein Sieg über die Barrierefreiheits-Schnittstelle"
+lauf "Sieg über AT-SPI (scripts/e2e-sieg.sh)" bash scripts/e2e-sieg.sh "$build"
 
 schritt "Sanitizer"
 sanitize_build=${WISSOLANT_SANITIZE_BUILD:-build-sanitize}

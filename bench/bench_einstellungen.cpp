@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file as the game touches it: the three reads at window load,
 // one read, one write (start of an attempt, highscore), on the file as the
 // game leaves it and on a hand-edited one with many foreign lines.

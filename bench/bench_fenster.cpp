@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash's dissolves and the closing window's rays without their pacing,
 // and the program's start-up time to the splash's first picture against that
 // of a bare Qt window.

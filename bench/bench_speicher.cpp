@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak memory of a whole game against a bare Qt window of the same size.
 // The program starts itself twice: once playing a scripted game to its
 // victory, once showing an empty window, and reports the largest resident

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays scripted games through the main window's own handlers, offscreen,
 // and times the two steps a player waits on: an answer click (the last one
 // runs the whole victory, with its highscore writes) and the draw of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the settings file: any bytes as file content, any
 // value written into it. What must hold for every input:
 //  - a value read is at most 999 characters and holds no NUL;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz handlers of the main window: each hands its event to the part of
 // the flow that owns it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hicolor theme wants a 32 px icon; the game's own icon is drawn at twice
 // that size for sharp display on high-density screens, so it is halved here
 // rather than kept as a second picture that could drift from the first.

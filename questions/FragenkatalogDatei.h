@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading the text form of the bank (fragenkatalog.txt). Kept apart from the
 // public header so the game sees only finished records; the tests use it to

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every Google Benchmark program in bench/ (offscreen) and prints one
 # table of the results: mean time per run, and the counters some programs
 # report (peak memory of a whole game against a bare window, start-up times).

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays one game in a real window under a virtual X server with a window
 # manager (so windows take the focus as on a desktop); see tests/e2e/spiel.sh.
 # The game starts only once openbox has finished starting up.

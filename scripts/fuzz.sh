@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes reading and writing the settings file with libFuzzer (clang,
 # AddressSanitizer, UndefinedBehaviorSanitizer) for a bounded time.
 #   scripts/fuzz.sh [seconds]        default 60

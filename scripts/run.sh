@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the game and starts it. Every option is
 # set, so a build directory that scripts/test.sh configured for the whole
 # build only builds the game here, and test.sh switches it back.

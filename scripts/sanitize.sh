@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the whole test suite with AddressSanitizer and UndefinedBehaviorSanitizer
 # (leak checking included) in a build directory of its own and runs it; the
 # CTest output is kept in <build dir>/ctest.log. Fails when no test ran.

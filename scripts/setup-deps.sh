@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, running and testing Wissolant needs on Debian 12.
 # Idempotent: packages already present are not touched.
 #   scripts/setup-deps.sh          build and run

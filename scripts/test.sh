@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds everything and runs every test:
 #   1. the normal build and all CTest suites (robustness, desktop file and
 #      AppStream checks included), and the Debian package

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays one whole scripted game (the victory test of tests/game) under
 # valgrind memcheck: any invalid read or write, use of uninitialised memory
 # or definitely lost block fails.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compiled-in pictures and the sound clip, checked against the sizes the
 // windows are laid out for.
 

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One game in a real window, played with mouse and keyboard through the X
 # server: splash, 'zum Spiel', name entry, bonus, tasks until the first
 # wrong answer, exit picture. Then the settings file must hold the attempt,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer buttons: layouts, which buttons each task shows, what a
 // question writes on them, and the hover colours.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Highscore, holder and attempt count: the rules and what the settings file
 // holds across attempts and restarts.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games through the main window: victory, defeats, time-outs, the
 // next attempt and what the settings file holds along the way.
 

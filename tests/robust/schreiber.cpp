@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second process on the settings file, for the tests that kill a writer or
 // let two copies of the game write at once.
 //   schreiber schleife <datei>      says "bereit", then counts on from the stored Nr for ever:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on settings files that the game never wrote: hand-edited,
 // damaged, replaced by something else. The game must start on every one of
 // them, read what it can, keep the highscore rules and never crash.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults from outside while the game runs: the directory or the disk stops
 // taking writes, the process dies in the middle of a write, a second copy of
 // the game writes at the same time. The file must always hold a complete

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the asset generator into a scratch folder and compares its output with
 // the committed files, so a change to the generator without regenerating (or a
 // hand edit that the generator would overwrite) shows up here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Pixel filters that make the portraits hard (but not impossible) to recognise.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash window's jingle: ten bars of a bright C-major tune over bass,
 // soft chords and a light drum kit, closing on a long C chord.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Theme decorations, the window icon, the mouse pointers and the cheats
 // window's small picture of the start screen.
 

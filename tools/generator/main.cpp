@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // wissolant_generator: draws every picture of the game, composes the splash
 // jingle and writes the resource list. Usage:
 //   wissolant_generator [--autor NAME] [--schriften DIR] <assets directory>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The twenty portraits of the photo task: a caricature of each person drawn
 // with the kit of portraetkasten.h, then blurred out of easy recognition by
 // one pixel filter each.

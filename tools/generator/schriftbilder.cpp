@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lettered buttons and headings of the main, rules and cheats windows.
 
 #include "bilder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The splash window's four pictures, its start button lives with the
 // lettered buttons; plus the author's name for the closing window.
 

@@ -10,8 +10,6 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include <chrono>
-#include <cstdio>
 
 bool Start::desktopVorhanden(QString *meldung)
 {
@@ -81,21 +79,4 @@ private:
 void Start::nachErstemBild(QWidget *fenster, std::function<void()> danach)
 {
     new ErstesBild(fenster, std::move(danach));
-}
-
-long long Start::uhrNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void Start::erstesBildMessen(QWidget *fenster)
-{
-    if (qEnvironmentVariableIsEmpty("WISSOLANT_BENCH_ERSTES_BILD"))
-        return;
-    nachErstemBild(fenster, [] {
-        std::printf("%lld\n", uhrNs());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
 }

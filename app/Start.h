@@ -22,13 +22,4 @@ void spaeterEinrichten();
 // time. Called before the window is shown: some platforms paint inside show().
 void nachErstemBild(QWidget *fenster, std::function<void()> danach);
 
-// Start-up measurement (bench/bench_fenster): with WISSOLANT_BENCH_ERSTES_BILD
-// set in the environment, the program prints the steady clock in nanoseconds
-// once `fenster` has been painted for the first time, and exits. Without it,
-// nothing happens. Called before the window is shown.
-void erstesBildMessen(QWidget *fenster);
-
-// The steady clock's reading in nanoseconds, as printed above.
-long long uhrNs();
-
 } // namespace Start

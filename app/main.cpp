@@ -25,7 +25,6 @@ int main(int argc, char *argv[])
     programm.starten([](QWidget *splash) {
         // The splash shows no text and no icon: fonts and icon can wait for its first picture.
         Start::nachErstemBild(splash, Start::spaeterEinrichten);
-        Start::erstesBildMessen(splash);
     });
     return app.exec();
 }

@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+# The benchmark programs may have been switched off (scripts/run.sh does).
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWISSOLANT_BENCHMARKS=ON \
+  -DWISSOLANT_SANITIZE=OFF >/dev/null
 programme=()
 for quelle in bench/bench_*.cpp; do programme+=("$(basename "$quelle" .cpp)"); done
 cmake --build "$build" -j"$(nproc)" --target "${programme[@]}" >/dev/null

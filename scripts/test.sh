@@ -6,37 +6,102 @@
 #   3. the whole suite again under AddressSanitizer and UBSan
 #   4. a bounded fuzzing run on the settings file
 #   5. one whole game under valgrind memcheck
-# Exits non-zero on the first failure. Build directories: build, build-sanitize,
-# build-fuzz; screenshots of the end-to-end game land in build/e2e-screenshots.
+# Stops at the first failure, exiting non-zero. Build directories: build,
+# build-sanitize, build-fuzz; screenshots of the end-to-end game land in
+# build/e2e-screenshots.
+#
+# The last line is the count of what really ran, also after a failure:
+# every CTest test (normal and sanitizer build) and every other run above
+# (package, end-to-end game, fuzzing, valgrind) counts once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh --test
 jobs=$(nproc)
+build=build
+
+bestanden=0
+fehlgeschlagen=0
+schlusszeile() {
+  local rc=$?
+  # A step that failed before any test could be counted (set-up, build) is
+  # one failed run: the line must not read "0 failed" on a failed run.
+  if ((rc != 0 && fehlgeschlagen == 0)); then fehlgeschlagen=1; fi
+  echo
+  echo "Tests: $bestanden passed, $fehlgeschlagen failed"
+}
+trap schlusszeile EXIT
+
 schritt() { echo; echo "=== $* ($(date +%T)) ==="; }
+abbruch() { # <was>
+  fehlgeschlagen=$((fehlgeschlagen + 1))
+  echo "FEHLGESCHLAGEN: $*" >&2
+  exit 1
+}
+# One run that is not a CTest test.
+lauf() { # <was> <befehl...>
+  local was=$1
+  shift
+  if "$@"; then
+    bestanden=$((bestanden + 1))
+  else
+    abbruch "$was"
+  fi
+}
+# Adds the tests of one CTest run from its log; its own summary line reads
+# "95% tests passed, 2 tests failed out of 40".
+ctest_zaehlen() { # <log>
+  local zeile gesamt fehler
+  zeile=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1 || true)
+  [[ -n $zeile ]] || return 1
+  gesamt=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$zeile")
+  fehler=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$zeile")
+  bestanden=$((bestanden + gesamt - fehler))
+  fehlgeschlagen=$((fehlgeschlagen + fehler))
+}
+# Runs CTest in a build directory; fails when a test fails or none ran.
+ctest_lauf() { # <build dir> <was>
+  local rc=0
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -j"$jobs") 2>&1 \
+    | tee "$1/ctest.log" || rc=$?
+  if ! ctest_zaehlen "$1/ctest.log"; then
+    abbruch "$2: CTest hat keine Tests ausgeführt"
+  fi
+  ((rc == 0)) || { echo "FEHLGESCHLAGEN: $2" >&2; exit 1; }
+}
 
 schritt "Build und Tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$jobs"
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs") | tee build/ctest.log
-# ctest's own summary line: "100% tests passed, 0 tests failed out of N".
-bestanden=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build/ctest.log | tail -n 1)
+# Every option set, so that a build directory configured by scripts/run.sh
+# (tests, benchmarks and tools off) is switched back to the whole build.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DWISSOLANT_BENCHMARKS=ON -DWISSOLANT_TOOLS=ON -DWISSOLANT_SANITIZE=OFF -DWISSOLANT_FUZZ=OFF \
+  || abbruch "CMake"
+cmake --build "$build" -j"$jobs" || abbruch "Build"
+ctest_lauf "$build" "CTest"
 
 schritt "Debian-Paket"
-(cd build && cpack -G DEB >/dev/null && dpkg-deb -I wissolant_*.deb | sed -n '/Package:/,/Version:/p')
+paket() {
+  (cd "$build" && rm -f wissolant_*.deb && cpack -G DEB >/dev/null) || return 1
+  dpkg-deb -I "$build"/wissolant_*.deb | sed -n '/Package:/,/Version:/p'
+}
+lauf "Debian-Paket" paket
 
 schritt "Ein Spiel im echten Fenster"
-bash scripts/e2e.sh build
+lauf "Spiel im echten Fenster (scripts/e2e.sh)" bash scripts/e2e.sh "$build"
 
 schritt "Sanitizer"
-bash scripts/sanitize.sh
+sanitize_build=${WISSOLANT_SANITIZE_BUILD:-build-sanitize}
+rm -f "$sanitize_build/ctest.log"
+rc=0
+WISSOLANT_SANITIZE_BUILD=$sanitize_build bash scripts/sanitize.sh || rc=$?
+if ! ctest_zaehlen "$sanitize_build/ctest.log" 2>/dev/null; then
+  abbruch "Sanitizer: kein CTest-Ergebnis (Exit-Code $rc)"
+fi
+((rc == 0)) || { echo "FEHLGESCHLAGEN: Sanitizer" >&2; exit 1; }
 
 schritt "Fuzzing"
-bash scripts/fuzz.sh "${WISSOLANT_FUZZ_SEKUNDEN:-60}"
+lauf "Fuzzing (scripts/fuzz.sh)" bash scripts/fuzz.sh "${WISSOLANT_FUZZ_SEKUNDEN:-60}"
 
 schritt "valgrind"
-bash scripts/valgrind.sh build
+lauf "valgrind (scripts/valgrind.sh)" bash scripts/valgrind.sh "$build"
 
 schritt "Alles bestanden"
-# Every step above stops the script on a failure, so reaching this line
-# means the CTest suites, the end-to-end game and the valgrind game passed.
-echo "Tests: $((${bestanden:-0} + 2)) passed, 0 failed"

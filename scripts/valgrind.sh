@@ -2,17 +2,18 @@
 # Plays one whole scripted game (the victory test of tests/game) under
 # valgrind memcheck: any invalid read or write, use of uninitialised memory
 # or definitely lost block fails.
-#   scripts/valgrind.sh [build dir]      default build (must be built)
+#   scripts/valgrind.sh [build dir]      default build (built with its tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-# The victory test plays all fifteen tasks; until it exists, the start screen.
-if (cd "$build" && ctest -N) | grep -qw tst_spielablauf; then
-  programm=("$build/tests/game/tst_spielablauf" sieg)
-else
-  programm=("$build/tests/start/tst_startbildschirm")
+# The victory test plays all fifteen tasks.
+pruefling=$(find "$build/tests" -name tst_spielablauf -type f -perm -u+x 2>/dev/null | head -n 1)
+if [[ -z $pruefling ]]; then
+  echo "valgrind: kein tst_spielablauf in $build/tests; erst mit Tests bauen (scripts/test.sh)" >&2
+  exit 1
 fi
+programm=("$pruefling" sieg)
 echo "valgrind: ${programm[*]}"
 
 bericht=$(mktemp)

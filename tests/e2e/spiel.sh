@@ -4,8 +4,16 @@
 # wrong answer, exit picture. Then the settings file must hold the attempt,
 # the new highscore and its holder.
 #   tests/e2e/spiel.sh <wissolant binary> <screenshot directory>
-# Needs DISPLAY with a window manager (scripts/e2e.sh provides both).
+# Needs DISPLAY with a window manager whose start-up is over (scripts/e2e.sh
+# provides both).
+#
+# Every step waits for what the game shows (a window of a size, a picture
+# appearing at its place, the score changing, the settings file's contents)
+# with a deadline; there are no fixed pauses, and the game is started once:
+# whatever does not come fails the run.
 set -euo pipefail
+# shellcheck source=scripts/xsitzung.sh
+source "$(dirname "$0")/../../scripts/xsitzung.sh"
 
 programm=$(readlink -f "$1")
 fotos=$(mkdir -p "$2" && readlink -f "$2")
@@ -23,150 +31,216 @@ trap aufraeumen EXIT
 cp "$programm" "$arbeit/wissolant"
 datei="$arbeit/Wissolant.wso"
 
-fehler() { echo "E2E FEHLER: $*" >&2; foto fehler || true; exit 1; }
 log() { echo "[$(date +%T)] $*"; }
-
-# The game's windows, whatever their caption.
-fenster_mit_groesse() { # <breite> <hoehe>
-  local w g
-  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    g=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/{print $2}')
-    [[ $g == "$1x$2" ]] && { echo "$w"; return 0; }
-  done
-  return 1
+foto() { # <name> [fenster]
+  import -window "${2:-root}" "$fotos/$1.png" 2>/dev/null || true
 }
-warte_auf_fenster() { # <breite> <hoehe> <sekunden>
-  local i
-  for ((i = 0; i < $3 * 10; i++)); do
-    fenster_mit_groesse "$1" "$2" >/dev/null && return 0
-    kill -0 "$pid" 2>/dev/null || fehler "das Spiel ist beendet, bevor ein $1x$2-Fenster kam"
+fehler() {
+  echo "E2E FEHLER: $*" >&2
+  foto fehler
+  echo "Bildschirmfoto: $fotos/fehler.png" >&2
+  echo "Fenster des X-Servers:" >&2
+  fenster_des_servers >&2
+  echo "Ausgabe des Spiels:" >&2
+  sed 's/^/  Ausgabe: /' "$arbeit/ausgabe.log" >&2 || true
+  exit 1
+}
+
+# Polls <command> until it succeeds; fails the run after <seconds>, or at
+# once when the game has ended.
+warte_bis() { # <sekunden> <was> <befehl...>
+  local sekunden=$1 was=$2 ende
+  shift 2
+  ende=$(($(date +%s%3N) + sekunden * 1000))
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || fehler "das Spiel hat sich beendet; erwartet war: $was"
+    (($(date +%s%3N) < ende)) || fehler "nach $sekunden s nicht eingetreten: $was"
     sleep 0.1
   done
-  return 1
 }
 
-# Top-left corner of the client area in screen pixels.
-ursprung() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
-}
+fenster_da() { sichtbares_fenster "$pid" "$1" "$2" >/dev/null; }
+kein_fenster() { ! fenster_da "$1" "$2"; }
 
-# Clicks the point given in twips of the window design (15 twips = 1 px).
+# A rectangle of a window, given in twips of the window design (15 twips
+# = 1 px), as "<mean brightness> <checksum>".
+bereich() { # <fenster> <links> <oben> <breite> <hoehe>
+  local x y
+  read -r x y < <(ursprung "$1")
+  flaeche $((x + $2 / 15)) $((y + $3 / 15)) $(($4 / 15)) $(($5 / 15))
+}
+hell() { # <fenster> <links> <oben> <breite> <hoehe>: something is drawn there
+  local m
+  read -r m _ < <(bereich "$@")
+  awk -v m="${m:-0}" 'BEGIN { exit !(m > 0.05) }'
+}
+dunkel() { # <fenster> <links> <oben> <breite> <hoehe>: black there
+  local m
+  read -r m _ < <(bereich "$@")
+  awk -v m="${m:-1}" 'BEGIN { exit !(m < 0.02) }'
+}
+pruefsumme() { # <fenster> <links> <oben> <breite> <hoehe>
+  local s
+  read -r _ s < <(bereich "$@")
+  echo "$s"
+}
+anders_und_hell() { # <vorher> <fenster> <links> <oben> <breite> <hoehe>
+  local vorher=$1
+  shift
+  hell "$@" && [[ $(pruefsumme "$@") != "$vorher" ]]
+}
+farbe_bei() { # <fenster> <links> <oben>: colour of one pixel as "r g b", 0..255
+  local x y
+  read -r x y < <(ursprung "$1")
+  import -window root -crop "1x1+$((x + $2 / 15))+$((y + $3 / 15))" \
+    -format '%[fx:round(255*u.r)] %[fx:round(255*u.g)] %[fx:round(255*u.b)]\n' info: 2>/dev/null
+}
+farbe_ist() { [[ $(farbe_bei "$1" "$2" "$3") == "$4" ]]; }
+
+# Clicks the point given in twips of the window design.
 klick() { # <fenster> <links twips> <oben twips>
   local x y
   read -r x y < <(ursprung "$1")
   xdotool mousemove --sync $((x + $2 / 15)) $((y + $3 / 15)) click 1
 }
 
-foto() { # <name> [fenster]
-  import -window "${2:-root}" "$fotos/$1.png" 2>/dev/null || true
-}
-
 wert() { # <schluessel>
   [[ -f $datei ]] || return 0
-  tr -d '\r' < "$datei" | sed -n "s/^$1=//p" | head -n 1
+  tr -d '\r' <"$datei" | sed -n "s/^$1=//p" | head -n 1
 }
+wert_ist() { [[ $(wert "$1") == "$2" ]]; }
+wert_gesetzt() { [[ -n $(wert "$1") ]]; }
+
+# Places in the main window, in twips: picture, text field or button, as
+# left top width height.
+START="4320 5760 2250 1140"                        # Image37 'Start'
+NAMENSFELD="1440 4560 6735 615"                    # Text12 in Frame4
+NAME_WEITER="3600 6120 2130 900"                   # Image50 in Frame4
+BONUS1="1830 5310 945 900"                         # inside Image51 in Frame5
+WEITER="9000 5880 1530 660"                        # where Image38 and Image39 overlap
+ANTWORT="2640 4320 2295 615"                       # inner grid, top left: one of A..D in every layout
+PUNKTE="120 840 1575 495"                          # Label25, the score
+NAECHSTE="1100 5350"                               # inside Image42 and Image43
+ENDE="240 5880 2130 1140"                          # Image45 'Ende'
+# shellcheck disable=SC2086
+antwort_angenommen() { # <checksum of the score before the click>
+  wert_gesetzt Nr1 || [[ $(pruefsumme "$haupt" $PUNKTE) != "$1" ]]
+}
+mitte() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
 
 # --- Splash -------------------------------------------------------------
-cd "$arbeit"
-starten() {
-  QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant >"$arbeit/ausgabe.log" 2>&1 &
-  pid=$!
-  beginn=$SECONDS
-  log "Spiel gestartet (pid $pid)"
-}
-starten
+(cd "$arbeit" && exec env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant \
+  >"$arbeit/ausgabe.log" 2>&1) &
+pid=$!
+log "Spiel gestartet (pid $pid)"
 
-# Intro: 8265 x 5610 twips. On a freshly started X server the first start
-# has at times shown no window at all (cause not found yet); say what the
-# server knows of the program's windows and what it printed, and try once more.
-if ! warte_auf_fenster 551 374 20; then
-  log "kein sichtbares Startfenster nach 20 s; Fenster des Programms:"
-  for w in $(xdotool search --pid "$pid" 2>/dev/null); do
-    xwininfo -id "$w" | grep -E 'xwininfo|Map State|Width|Height' || true
-  done
-  foto 00_kein_startfenster
-  sed 's/^/  Ausgabe: /' "$arbeit/ausgabe.log" || true
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  starten
-  warte_auf_fenster 551 374 20 || fehler "kein Startfenster"
-fi
-intro=$(fenster_mit_groesse 551 374)
-sleep 2
+# Intro: 8265 x 5610 twips; the maker's logo in Picture1.
+warte_bis 10 "Startfenster 551x374 sichtbar" fenster_da 551 374
+intro=$(sichtbares_fenster "$pid" 551 374)
+warte_bis 5 "Logo im Startfenster" hell "$intro" 2960 1140 3000 1500
 foto 01_intro "$intro"
 
-# 'zum Spiel' shows two seconds after the last picture, at second 14.
-while ((SECONDS - beginn < 14)); do sleep 0.5; done
+# 'zum Spiel' (Image5) appears at the splash's 14th second; until then
+# nothing is drawn at its place.
+dunkel "$intro" 2760 4080 2775 1080 || fehler "'zum Spiel' ist schon vor seiner Zeit zu sehen"
+warte_bis 25 "'zum Spiel' im Startfenster" hell "$intro" 2760 4080 2775 1080
 foto 02_intro_zum_spiel "$intro"
-haupt=
-for ((versuch = 0; versuch < 60; versuch++)); do
-  if fenster_mit_groesse 551 374 >/dev/null; then
-    klick "$intro" $((2760 + 2775 / 2)) $((4080 + 1080 / 2)) || true
-  fi
-  if warte_auf_fenster 700 476 1; then haupt=$(fenster_mit_groesse 700 476); break; fi
-done
-[[ -n $haupt ]] || fehler "'zum Spiel' hat das Hauptfenster nicht geöffnet"
-log "Hauptfenster nach $((SECONDS - beginn)) s"
-sleep 0.5
-fenster_mit_groesse 551 374 >/dev/null && fehler "das Startfenster ist noch offen"
+# shellcheck disable=SC2046
+klick "$intro" $(mitte 2760 4080 2775 1080)
+warte_bis 10 "Hauptfenster 700x476 nach 'zum Spiel'" fenster_da 700 476
+haupt=$(sichtbares_fenster "$pid" 700 476)
+warte_bis 5 "Startfenster geschlossen" kein_fenster 551 374
+log "Hauptfenster offen"
 [[ $(xdotool getwindowname "$haupt") == Wissolant ]] || fehler "Titel des Hauptfensters"
 [[ ! -e $datei ]] || fehler "vor dem ersten Versuch wurde schon geschrieben"
+# shellcheck disable=SC2086
+warte_bis 5 "'Start' im Hauptfenster" hell "$haupt" $START
 foto 03_startbildschirm "$haupt"
 
 # --- Name and bonus -----------------------------------------------------
-klick "$haupt" $((4320 + 2250 / 2)) $((5760 + 1140 / 2))    # Image37 'Start'
-sleep 0.5
-klick "$haupt" $((120 + 1320 + 6735 / 2)) $((2280 + 2280 + 615 / 2))  # Text12
+# shellcheck disable=SC2046,SC2086
+klick "$haupt" $(mitte $START)
+# Text12's light green back, left of its centred text.
+warte_bis 5 "Namensfeld offen" farbe_ist "$haupt" 1590 4860 "192 255 192"
+# shellcheck disable=SC2086
+vorher=$(pruefsumme "$haupt" $NAMENSFELD)
+# shellcheck disable=SC2046,SC2086
+klick "$haupt" $(mitte $NAMENSFELD)
 xdotool type --delay 60 "$name"
-sleep 0.3
+# shellcheck disable=SC2086
+warte_bis 5 "Name im Namensfeld" anders_und_hell "$vorher" "$haupt" $NAMENSFELD
 foto 04_name "$haupt"
-klick "$haupt" $((120 + 3480 + 2130 / 2)) $((2280 + 3840 + 900 / 2))  # Image50 'weiter'
-sleep 0.5
+# shellcheck disable=SC2086
+dunkel "$haupt" $BONUS1 || fehler "an der Stelle der Bonusbilder ist vor der Bonuschance schon etwas"
+# shellcheck disable=SC2046,SC2086
+klick "$haupt" $(mitte $NAME_WEITER)
+# shellcheck disable=SC2086
+warte_bis 5 "Bonusbilder nach 'weiter'" hell "$haupt" $BONUS1
 foto 05_bonus "$haupt"
-klick "$haupt" $((120 + 1560 + 1245 / 2)) $((2280 + 2880 + 1200 / 2))  # Image51
-sleep 1
+# shellcheck disable=SC2086
+weiter_vorher=$(pruefsumme "$haupt" $WEITER)
+# shellcheck disable=SC2046,SC2086
+klick "$haupt" $(mitte $BONUS1)
+warte_bis 5 "Nr=1 in der Einstellungsdatei nach der Bonuschance" wert_ist Nr 1
 foto 06_bonus_gewonnen "$haupt"
-for ((i = 0; i < 50; i++)); do [[ $(wert Nr) == 1 ]] && break; sleep 0.1; done
-[[ $(wert Nr) == 1 ]] || fehler "Nr=1 fehlt nach der Bonuschance: $(cat "$datei" 2>/dev/null)"
 log "Versuch gezählt: Nr=1"
 
 # --- Tasks until a wrong answer -------------------------------------------
+ergebnis=
 for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
-  sleep 3.5
+  # The intro panel's 'weiter' shows three seconds after the panel opens;
+  # the panel closes on its own after seven.
+  # shellcheck disable=SC2086
+  warte_bis 10 "'weiter' im Panel von Aufgabe $aufgabe" anders_und_hell "$weiter_vorher" "$haupt" $WEITER
   foto "$(printf '07_aufgabe%02d_panel' $aufgabe)" "$haupt"
-  # 'weiter' of either intro panel (Image38 / Image39 overlap here).
-  klick "$haupt" $((120 + 8880 + 765)) $((2280 + 3600 + 350))
-  sleep 0.7
+  # shellcheck disable=SC2046,SC2086
+  klick "$haupt" $(mitte $WEITER)
+  # Closing the panel uncovers the answer buttons and enables them.
+  # shellcheck disable=SC2086
+  warte_bis 5 "Antwortknöpfe von Aufgabe $aufgabe nach 'weiter'" hell "$haupt" $ANTWORT
   foto "$(printf '08_aufgabe%02d_frage' $aufgabe)" "$haupt"
-  # Top-left place of the inner grid: one of A..D in every layout.
-  klick "$haupt" $((2640 + 2295 / 2)) $((4320 + 615 / 2))
-  sleep 1
+  # shellcheck disable=SC2086
+  punkte_vorher=$(pruefsumme "$haupt" $PUNKTE)
+  # shellcheck disable=SC2046,SC2086
+  klick "$haupt" $(mitte $ANTWORT)
+  # Right: the score grows. Wrong: the defeat stores the new highscore.
+  warte_bis 5 "Antwort auf Aufgabe $aufgabe angenommen (Punktestand oder Highscore geändert)" \
+    antwort_angenommen "$punkte_vorher"
   foto "$(printf '09_aufgabe%02d_antwort' $aufgabe)" "$haupt"
-  if [[ -n $(wert Nr1) ]]; then
-    log "Aufgabe $aufgabe: falsche Antwort, Niederlage"
+  if wert_gesetzt Nr1; then
+    ergebnis=falsch
+    log "Aufgabe $aufgabe: falsche Antwort, Niederlage (Highscore $(wert Nr1))"
     break
   fi
-  log "Aufgabe $aufgabe: richtig"
-  klick "$haupt" 1100 5350    # next-task picture (Image42 / Image43)
+  log "Aufgabe $aufgabe: richtig, der Punktestand ist gestiegen"
+  # shellcheck disable=SC2086
+  weiter_vorher=$(pruefsumme "$haupt" $WEITER)
+  # shellcheck disable=SC2086
+  klick "$haupt" $NAECHSTE    # next-task picture (Image42 / Image43)
 done
-[[ -n $(wert Nr1) ]] || fehler "keine Niederlage, kein Highscore geschrieben"
+[[ $ergebnis == falsch ]] || fehler "fünfzehn Antworten ohne Niederlage; dieses Spiel erwartet eine"
 foto 10_niederlage "$haupt"
 
 # --- Leaving ----------------------------------------------------------------
-klick "$haupt" $((240 + 2130 / 2)) $((5880 + 1140 / 2))    # Image45 'Ende'
+# shellcheck disable=SC2086
+warte_bis 5 "'Ende' im Hauptfenster" hell "$haupt" $ENDE
+# shellcheck disable=SC2046,SC2086
+klick "$haupt" $(mitte $ENDE)
 for ((i = 0; i < 150; i++)); do
   kill -0 "$pid" 2>/dev/null || break
   ((i == 1)) && foto 11_ende
   sleep 0.1
 done
 kill -0 "$pid" 2>/dev/null && fehler "das Spiel hat sich nach dem Ende-Bild nicht beendet"
-wait "$pid" || fehler "Exit-Code $? ($(cat "$arbeit/ausgabe.log"))"
+rc=0
+wait "$pid" || rc=$?
 pid=
+((rc == 0)) || fehler "Exit-Code $rc"
 
 log "Einstellungsdatei:"
 cat -A "$datei"
 [[ $(wert Nr) == 1 ]] || fehler "Nr ist $(wert Nr), nicht 1"
-[[ $(wert Nr1) =~ ^[1-9][0-9]+$ ]] && (($(wert Nr1) >= 100)) || fehler "Nr1 ist '$(wert Nr1)'"
+if ! [[ $(wert Nr1) =~ ^[1-9][0-9]+$ ]] || (($(wert Nr1) < 100)); then fehler "Nr1 ist '$(wert Nr1)'"; fi
 [[ $(wert Nr2) == "$name" ]] || fehler "Nr2 ist '$(wert Nr2)', nicht '$name'"
 [[ $(head -n 1 "$datei") == $'[Wissolant]\r' ]] || fehler "Abschnittskopf und CR LF"
 log "E2E bestanden: Nr=$(wert Nr) Nr1=$(wert Nr1) Nr2=$(wert Nr2); Bilder in $fotos"

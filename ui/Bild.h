@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 // A picture control: shows its picture stretched to the control or at the
@@ -12,7 +13,10 @@ public:
     explicit Bild(QWidget *parent = nullptr);
 
     void setBild(const QPixmap &bild);
-    const QPixmap &bild() const { return m_bild; }
+    // The picture of that name, read when the control is first painted: a
+    // window builds many pictures that a game may never show.
+    void setBildName(const QString &name);
+    const QPixmap &bild() const;
     void setGestreckt(bool gestreckt);
     bool gestreckt() const { return m_gestreckt; }
 
@@ -27,7 +31,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
-    QPixmap m_bild;
+    mutable QPixmap m_bild;
+    mutable QString m_name;
     bool m_gestreckt = false;
     bool m_gedrueckt = false;
 };

@@ -8,11 +8,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 
-namespace {
-// The pictures are drawn at twice their size; the face keeps that sharpness.
-constexpr qreal Aufloesung = 2.0;
-} // namespace
-
 Bildfeld::Bildfeld(QWidget *parent)
     : QWidget(parent)
 {
@@ -56,8 +51,11 @@ void Bildfeld::bereitmachen() const
     if (!m_veraltet)
         return;
     m_veraltet = false;
-    m_ansicht = QImage(size() * Aufloesung, QImage::Format_RGB32);
-    m_ansicht.setDevicePixelRatio(Aufloesung);
+    // At the screen's density: as sharp as the screen shows it, and on a
+    // screen of normal density a quarter of the pixels to fill and copy.
+    const qreal aufloesung = qMax<qreal>(1.0, devicePixelRatioF());
+    m_ansicht = QImage(size() * aufloesung, QImage::Format_RGB32);
+    m_ansicht.setDevicePixelRatio(aufloesung);
     m_ansicht.fill(m_hintergrund);
     if (!m_bild.isNull()) {
         QPainter p(&m_ansicht);

@@ -32,7 +32,7 @@ public:
     void fuellen(int x1, int y1, int x2, int y2) override;
     void pumpen() override;
 
-    // What the box shows, in logical pixels (device pixel ratio 2).
+    // What the box shows, in logical pixels at the screen's density.
     const QImage &ansicht() const;
 
 protected:

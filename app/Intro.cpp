@@ -91,7 +91,7 @@ void Intro::bilderLaden()
     Picture2->setBild(Bilder::lade(QStringLiteral("present")));
     Picture3->setBild(Bilder::lade(QStringLiteral("titelspruch")));
     Picture4->setBild(Bilder::lade(QStringLiteral("spielname")));
-    Image5->setBild(Bilder::lade(QStringLiteral("zum_spiel")));
+    Image5->setBildName(QStringLiteral("zum_spiel"));
 }
 
 Intro::~Intro() = default;

@@ -5,6 +5,7 @@
 
 #include "Abdeckung.h"
 #include "BildZugang.h"
+#include "Bilder.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -53,8 +54,25 @@ void Bild::keyPressEvent(QKeyEvent *e)
 
 void Bild::setBild(const QPixmap &bild)
 {
+    m_name.clear();
     m_bild = bild;
     update();
+}
+
+void Bild::setBildName(const QString &name)
+{
+    m_name = name;
+    m_bild = QPixmap();
+    update();
+}
+
+const QPixmap &Bild::bild() const
+{
+    if (!m_name.isEmpty()) {
+        m_bild = Bilder::lade(m_name);
+        m_name.clear();
+    }
+    return m_bild;
 }
 
 void Bild::setGestreckt(bool gestreckt)
@@ -65,14 +83,15 @@ void Bild::setGestreckt(bool gestreckt)
 
 void Bild::paintEvent(QPaintEvent *)
 {
-    if (m_bild.isNull())
+    const QPixmap &b = bild();
+    if (b.isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_gestreckt)
-        p.drawPixmap(rect(), m_bild);
+        p.drawPixmap(rect(), b);
     else
-        p.drawPixmap(QPoint(0, 0), m_bild);
+        p.drawPixmap(QPoint(0, 0), b);
     if (hasFocus()) {
         // Dotted in white over black, so it shows on dark and light pictures.
         const QRect r = rect().adjusted(1, 1, -2, -2);

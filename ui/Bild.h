@@ -6,6 +6,7 @@
 #include "Klickerkennung.h"
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 // A picture control: shows its picture stretched to the control or at the
@@ -17,7 +18,10 @@ public:
     explicit Bild(QWidget *parent = nullptr);
 
     void setBild(const QPixmap &bild);
-    const QPixmap &bild() const { return m_bild; }
+    // The picture of that name, read when the control is first painted: a
+    // window builds many pictures that a game may never show.
+    void setBildName(const QString &name);
+    const QPixmap &bild() const;
     void setGestreckt(bool gestreckt);
     bool gestreckt() const { return m_gestreckt; }
 
@@ -42,7 +46,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    QPixmap m_bild;
+    mutable QPixmap m_bild;
+    mutable QString m_name;
     bool m_gestreckt = false;
     Klickerkennung m_klick;
     bool m_knopf = false;

@@ -7,8 +7,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QScreen>
 
 namespace {
@@ -27,10 +29,19 @@ QCursor zeiger(const QString &name, int hotX, int hotY)
 
 namespace {
 
+// Pictures in use, so that two controls showing the same picture share one
+// decoded copy. An entry that nobody else holds any more is let go: a window
+// that closes takes its pictures with it.
 QHash<QString, QPixmap> &geladen()
 {
     static QHash<QString, QPixmap> bilder;
     return bilder;
+}
+
+void ungenutzteFreigeben()
+{
+    for (auto it = geladen().begin(); it != geladen().end();)
+        it = it->isDetached() ? geladen().erase(it) : std::next(it);
 }
 
 QString pfad(const QString &name)
@@ -38,9 +49,14 @@ QString pfad(const QString &name)
     return QStringLiteral(":/bilder/%1.png").arg(name);
 }
 
-} // namespace
-
-namespace {
+// Every picture is a PNG: naming the format spares loading and asking every
+// image plugin Qt has, which costs more than decoding a small picture.
+QImage lesen(const QString &datei)
+{
+    QImageReader leser(datei, QByteArrayLiteral("png"));
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
 
 // On screens of normal density the picture is kept at its logical size:
 // holding the double-size drawing there only costs four times the memory.
@@ -53,15 +69,25 @@ qreal zielAufloesung()
     return dichte > 1.0 ? Aufloesung : 1.0;
 }
 
-QPixmap alsPixmap(QImage bild, const QString &name)
+QPixmap decodieren(const QString &name)
 {
-    if (bild.isNull())
-        return QPixmap();
     if (name.endsWith(QLatin1String("_1x")))
-        return QPixmap::fromImage(std::move(bild)); // read pixel by pixel at its own size
-    if (zielAufloesung() < Aufloesung)
+        return QPixmap::fromImage(lesen(pfad(name))); // read pixel by pixel at its own size
+    if (zielAufloesung() < Aufloesung) {
+        // A picture that also comes at its logical size is read as it is,
+        // without decoding four times the pixels and scaling them down.
+        const QString klein = pfad(name + QLatin1String("_klein"));
+        if (QFile::exists(klein))
+            return QPixmap::fromImage(lesen(klein));
+        const QImage bild = lesen(pfad(name));
+        if (bild.isNull())
+            return QPixmap();
         return QPixmap::fromImage(bild.scaled(bild.size() / Aufloesung, Qt::IgnoreAspectRatio,
                                               Qt::SmoothTransformation));
+    }
+    QImage bild = lesen(pfad(name));
+    if (bild.isNull())
+        return QPixmap();
     bild.setDevicePixelRatio(Aufloesung);
     return QPixmap::fromImage(std::move(bild));
 }
@@ -70,13 +96,15 @@ QPixmap alsPixmap(QImage bild, const QString &name)
 
 QPixmap Bilder::lade(const QString &name)
 {
+    ungenutzteFreigeben();
     auto it = geladen().constFind(name);
     if (it != geladen().constEnd())
         return *it;
     // Read as an image, not through QPixmap's file cache, which would keep a
     // second copy of every picture.
-    const QPixmap bild = alsPixmap(QImage(pfad(name)), name);
-    geladen().insert(name, bild);
+    const QPixmap bild = decodieren(name);
+    if (!bild.isNull())
+        geladen().insert(name, bild);
     return bild;
 }
 

@@ -72,7 +72,7 @@ inline Bild *bild(QWidget *eltern, const char *name, const char *datei, bool ges
 {
     auto *w = new Bild(eltern);
     w->setObjectName(QLatin1String(name));
-    w->setBild(Bilder::lade(QLatin1String(datei)));
+    w->setBildName(QLatin1String(datei));
     w->setGestreckt(gestreckt);
     twips::setze(w, l, o, b, h);
     return w;

@@ -54,7 +54,7 @@ const Soll bilder[] = {
 // Read at their exact pixel size, not through the doubled-size loader.
 const Soll pixelgenau[] = {
     {"autor_1x", 215, 111}, {"icon_16", 16, 16}, {"icon_48", 48, 48}, {"icon_64", 64, 64},
-    {"icon_128", 128, 128}, {"icon_256", 256, 256},
+    {"icon_128", 128, 128}, {"icon_256", 256, 256}, {"macher_logo_klein", 502, 228},
 };
 
 QImage laden(const QString &name)
@@ -73,6 +73,7 @@ private slots:
     void bildgroesse();
     void keineUnbekanntenBilder();
     void autorGleichInBeidenGroessen();
+    void kleinesLogoWieVerkleinert();
     void zeigerSpitzeObenLinks_data();
     void zeigerSpitzeObenLinks();
     void klangKopf();
@@ -116,6 +117,17 @@ void TestAssets::keineUnbekanntenBilder()
             fremd << it.fileName();
     }
     QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(QLatin1Char(' '))));
+}
+
+// On screens of normal density the splash shows macher_logo_klein instead of
+// scaling macher_logo down: it must be exactly that scaled picture.
+void TestAssets::kleinesLogoWieVerkleinert()
+{
+    const QImage gross = laden(QStringLiteral("macher_logo"));
+    const QImage klein = laden(QStringLiteral("macher_logo_klein"));
+    QVERIFY(!gross.isNull() && !klein.isNull());
+    const QImage verkleinert = gross.scaled(gross.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(klein.convertToFormat(QImage::Format_RGB32), verkleinert.convertToFormat(QImage::Format_RGB32));
 }
 
 // The closing window copies autor_1x pixel by pixel where the other windows

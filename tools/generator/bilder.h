@@ -20,6 +20,10 @@ struct Bildauftrag
     std::function<void(QImage &)> zeichnen; // gets a transparent image of the file's size
     bool durchsichtig = false;              // keep the alpha channel in the file
     int faktor = 2;
+    // Also written at its logical size as <name>_klein, scaled down exactly as
+    // the game would scale it, for a picture the game needs fast on screens
+    // of normal density.
+    bool kleinDazu = false;
 };
 
 struct Einstellungen

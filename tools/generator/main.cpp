@@ -48,8 +48,11 @@ QByteArray ressourcenliste(const std::vector<Bildauftrag> &bilder)
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const char *schrift : {"Regular", "Bold", "Italic", "BoldItalic"})
         qrc += QByteArray("    <file>fonts/LiberationSans-") + schrift + ".ttf</file>\n";
-    for (const Bildauftrag &b : bilder)
+    for (const Bildauftrag &b : bilder) {
         qrc += "    <file>bilder/" + b.name.toUtf8() + ".png</file>\n";
+        if (b.kleinDazu)
+            qrc += "    <file>bilder/" + b.name.toUtf8() + "_klein.png</file>\n";
+    }
     qrc += "    <file>klang/intro.wav</file>\n</qresource>\n</RCC>\n";
     return qrc;
 }
@@ -137,6 +140,11 @@ int main(int argc, char **argv)
                 return 1;
             if (args.isSet(bogen))
                 gezeichnet.emplace_back(b.name, bild);
+            if (b.kleinDazu) {
+                const QImage klein = bild.scaled(b.logisch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                if (!schreiben(ziel.filePath(QStringLiteral("bilder/%1_klein.png").arg(b.name)), alsPng(klein)))
+                    return 1;
+            }
         }
     } catch (const std::exception &fehler) {
         std::fprintf(stderr, "%s\n", fehler.what());

@@ -180,8 +180,12 @@ void autor(QImage &b, const QString &name)
 std::vector<Bildauftrag> vorspannbilder(const Einstellungen &e)
 {
     const QString name = e.autor;
+    // The splash's first picture: its star field makes a large file that
+    // takes long to decode at twice its size.
+    Bildauftrag logo{QStringLiteral("macher_logo"), {502, 228}, macherLogo};
+    logo.kleinDazu = true;
     std::vector<Bildauftrag> liste = {
-        {QStringLiteral("macher_logo"), {502, 228}, macherLogo},
+        logo,
         {QStringLiteral("present"), {271, 124}, present},
         {QStringLiteral("titelspruch"), {345, 160}, titelspruch},
         {QStringLiteral("spielname"), {424, 195}, spielname},

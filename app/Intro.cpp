@@ -129,6 +129,10 @@ void Intro::Timer1_Timer()
         break;
     case 14:
         Image5->show();
+        // Window managers leave a splash unfocused; without the keyboard a
+        // player who does not use the mouse could never go on to the game.
+        Image5->setFocus();
+        activateWindow();
         break;
     case 23:
         Timer1->stop();

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "zum Spiel" by keyboard on a real X server. The splash is a splash-type
+// window, which window managers do not focus on their own; without the
+// keyboard focus a player without a mouse could never leave it.
+
+#include "Bild.h"
+#include "Bilder.h"
+#include "Intro.h"
+#include "Klang.h"
+#include "SkriptZufall.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+class StummerKlang final : public Klang
+{
+public:
+    void abspielen() override {}
+    void anhalten() override {}
+};
+
+} // namespace
+
+class TstZumSpielTastatur : public QObject
+{
+    Q_OBJECT
+private slots:
+    void returnNachDemAuftauchen();
+};
+
+void TstZumSpielTastatur::returnNachDemAuftauchen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server: offscreen windows are activated on their own");
+    registriereSchriften();
+    SkriptZufall zufall;
+    StummerKlang klang;
+    Intro intro(zufall, klang, Tempo::ungebremst());
+    intro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&intro));
+    // With no window manager on this server nothing activates a window
+    // unless the program asks for it.
+    QVERIFY(!intro.isActiveWindow());
+
+    while (intro.Image5->isHidden() && intro.introTakt() < 30)
+        intro.Timer1_Timer();
+    QVERIFY(intro.Image5->isVisible());
+
+    QTRY_VERIFY(intro.isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(intro.Image5));
+    QSignalSpy klick(intro.Image5, &Bild::geklickt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(klick.count(), 1);
+}
+
+QTEST_MAIN(TstZumSpielTastatur)
+#include "tst_zumspiel_tastatur.moc"

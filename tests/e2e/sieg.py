@@ -349,6 +349,10 @@ def spiele(s, katalog):
     s.foto("06_cheats")
     log(f"Cheats-Fenster gezeigt: '{cheats.name}'")
 
+    # The window manager may place the Cheats window over 'Ende': close it
+    # the way a player would before going on.
+    b.klick(warte(lambda: b.eins(rolle=KNOPF, name="zurück"), 5, "kein 'zurück' im Cheats-Fenster"))
+    warte(lambda: cheats_fenster() is None, 10, "das Cheats-Fenster schließt nicht")
     b.klick(warte(lambda: b.eins(rolle=KNOPF, name="Ende"), 5, "kein 'Ende'"))
     try:
         s.spiel.wait(20)

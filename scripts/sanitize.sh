@@ -21,7 +21,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FL
   -DWISSOLANT_FUZZ=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+# The X tests run through a library of the system whose valid strndup() calls
+# strict_string_checks misreads; see scripts/asan-ausnahmen.txt.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$PWD/scripts/asan-ausnahmen.txt
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -j"$jobs") 2>&1 \
   | tee "$build/ctest.log"

@@ -3,6 +3,11 @@
 
 #include "Start.h"
 
+#include "Ablage.h"
+#include "Klang.h"
+#include "Programm.h"
+#include "Zufall.h"
+
 #include "Bilder.h"
 
 #include <QApplication>
@@ -10,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -83,4 +89,19 @@ private:
 void Start::nachErstemBild(QWidget *fenster, std::function<void()> danach)
 {
     new ErstesBild(fenster, std::move(danach));
+}
+
+int Start::spielen(const std::function<void(QWidget *splash)> &beimSplash)
+{
+    einrichten();
+    UhrZufall zufall;
+    Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
+    Programm programm(Ablage::einstellungsDatei(), zufall, klang);
+    programm.starten([&beimSplash](QWidget *splash) {
+        // The splash shows no text and no icon: fonts and icon can wait for its first picture.
+        nachErstemBild(splash, spaeterEinrichten);
+        if (beimSplash)
+            beimSplash(splash);
+    });
+    return QApplication::exec();
 }

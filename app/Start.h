@@ -25,4 +25,10 @@ void spaeterEinrichten();
 // time. Called before the window is shown: some platforms paint inside show().
 void nachErstemBild(QWidget *fenster, std::function<void()> danach);
 
+// The game from its splash to its end, in the QApplication that exists:
+// settings file, chance, sound and windows, then the event loop. `beimSplash`
+// is handed the splash before it is shown (the start-up benchmark watches its
+// first picture from there). Returns the event loop's exit code.
+int spielen(const std::function<void(QWidget *splash)> &beimSplash = {});
+
 } // namespace Start

@@ -1,15 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Ablage.h"
-#include "Klang.h"
-#include "Programm.h"
 #include "Start.h"
-#include "Zufall.h"
 
 #include <QApplication>
-#include <QUrl>
-#include <QWidget>
+#include <QString>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -20,14 +15,5 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    Start::einrichten();
-
-    UhrZufall zufall;
-    Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
-    Programm programm(Ablage::einstellungsDatei(), zufall, klang);
-    programm.starten([](QWidget *splash) {
-        // The splash shows no text and no icon: fonts and icon can wait for its first picture.
-        Start::nachErstemBild(splash, Start::spaeterEinrichten);
-    });
-    return app.exec();
+    return Start::spielen();
 }

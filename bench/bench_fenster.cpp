@@ -1,17 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The splash's dissolves and the closing window's rays without their pacing,
-// and the program's start-up time to the splash's first picture against that
-// of a bare Qt window.
-#include "Ablage.h"
+// The splash's dissolves and the closing window's rays without their pacing.
+// The start-up and the memory of a whole game are bench_start's.
 #include "Ausblenden.h"
 #include "Bildfeld.h"
 #include "Bilder.h"
 #include "Einstrahlen.h"
-#include "Klang.h"
-#include "Programm.h"
-#include "Start.h"
 #include "Twips.h"
 #include "Zufall.h"
 
@@ -20,13 +15,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QUrl>
 #include <QWidget>
 
-#include <chrono>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -91,103 +81,10 @@ void BM_Einstrahlen(benchmark::State &state)
 }
 BENCHMARK(BM_Einstrahlen)->Unit(benchmark::kMillisecond);
 
-// Start-up: from just before a process is started to the end of its first
-// paint, as the child reports it on the shared steady clock. The child is
-// this program itself, started with --spiel (the game's own start, as its
-// main() does it) or --leeres-fenster (the comparison), so both load the same
-// libraries and the game carries no measuring code.
-long long uhrNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// Prints the clock once `fenster` has been painted for the first time, and
-// ends the child. Called before the window is shown.
-void erstesBildMelden(QWidget *fenster)
-{
-    Start::nachErstemBild(fenster, [] {
-        std::printf("%lld\n", uhrNs());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    });
-}
-
-void erstesBild(benchmark::State &state, const QString &art)
-{
-    for (auto _ : state) {
-        QProcess kind;
-        kind.setProcessChannelMode(QProcess::SeparateChannels);
-        kind.setStandardErrorFile(QProcess::nullDevice());
-        const long long vorher = uhrNs();
-        kind.start(QCoreApplication::applicationFilePath(), {art});
-        if (!kind.waitForFinished(30000) || kind.exitCode() != 0) {
-            state.SkipWithError("the child did not report its first picture");
-            return;
-        }
-        bool ok = false;
-        const long long gemalt = kind.readAllStandardOutput().trimmed().toLongLong(&ok);
-        if (!ok) {
-            state.SkipWithError("no time in the child's output");
-            return;
-        }
-        state.SetIterationTime(static_cast<double>(gemalt - vorher) * 1e-9);
-    }
-}
-
-void BM_ErstesBild_Wissolant(benchmark::State &state)
-{
-    erstesBild(state, QStringLiteral("--spiel"));
-}
-
-void BM_ErstesBild_LeeresFenster(benchmark::State &state)
-{
-    erstesBild(state, QStringLiteral("--leeres-fenster"));
-}
-// Alternating, so that both see the same load on the machine.
-BENCHMARK(BM_ErstesBild_LeeresFenster)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_ErstesBild_Wissolant)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_ErstesBild_LeeresFenster)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_ErstesBild_Wissolant)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-
-// The game's start as its main() does it, up to the splash's first picture.
-int spiel(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    Start::einrichten();
-    UhrZufall zufall;
-    Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
-    Programm programm(Ablage::einstellungsDatei(), zufall, klang);
-    programm.starten([](QWidget *splash) {
-        Start::nachErstemBild(splash, Start::spaeterEinrichten);
-        erstesBildMelden(splash);
-    });
-    return app.exec();
-}
-
-// The comparison: a plain black window of the splash's size.
-int leeresFenster(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QWidget fenster(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    fenster.setFixedSize(551, 374);
-    QPalette pal = fenster.palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    fenster.setPalette(pal);
-    fenster.setAutoFillBackground(true);
-    erstesBildMelden(&fenster);
-    fenster.show();
-    return app.exec();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--spiel") == 0)
-        return spiel(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--leeres-fenster") == 0)
-        return leeresFenster(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

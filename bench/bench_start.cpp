@@ -12,7 +12,7 @@
 //     of the bare window, as the kernel counts it at the child's exit.
 // Both run on the platform this program finds (X when DISPLAY is set,
 // offscreen otherwise). The game's side is this program itself, started with
-// --spiel or --partie, doing what the game's main() does; the game carries no
+// --spiel (the game's own start, Start::spielen) or --partie; the game carries no
 // measuring code.
 
 #include "Ablage.h"
@@ -56,23 +56,17 @@ long long uhrNs()
         .count();
 }
 
-// The game's start as its main() does it, up to the splash's first picture.
+// The game's own start, up to the splash's first picture.
 int spiel(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    Start::einrichten();
-    UhrZufall zufall;
-    Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
-    Programm programm(Ablage::einstellungsDatei(), zufall, klang);
-    programm.starten([](QWidget *splash) {
-        Start::nachErstemBild(splash, Start::spaeterEinrichten);
+    return Start::spielen([](QWidget *splash) {
         Start::nachErstemBild(splash, [] {
             std::printf("%lld\n", uhrNs());
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
     });
-    return app.exec();
 }
 
 class Erstes final : public Zufall

@@ -10,6 +10,8 @@
 #include "Twips.h"
 #include "Zufall.h"
 
+#include "Messlauf.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -90,10 +92,5 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registriereSchriften();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return messen(argc, argv);
 }

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "Messlauf.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -141,10 +143,5 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registriereSchriften();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return messen(argc, argv);
 }

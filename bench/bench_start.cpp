@@ -29,6 +29,8 @@
 #include "Start.h"
 #include "Zufall.h"
 
+#include "Messlauf.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -235,10 +237,5 @@ int main(int argc, char **argv)
     char pfad[4096];
     const ssize_t n = readlink("/proc/self/exe", pfad, sizeof pfad - 1);
     selbst = n > 0 ? std::string(pfad, size_t(n)) : std::string(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return messen(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "Bild.h"
 #include "Countdownmodell.h"
 #include "Form1Ui.h"
+#include "Gestaltung.h"
 #include "Linie.h"
 #include "Textfeld.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int TakteJeSekunde = 10; // Timer3 ticks every 100 ms
+constexpr int TakteJeSekunde = 1000 / gestaltung::IntervallCountdown;
 
 // The countdown bar read as a progress bar whose name is the time left.
 class RestzeitZugang : public QAccessibleWidget

@@ -7,7 +7,7 @@
 #include "Form1.h"
 #include "Form1Ui.h"
 #include "Intro.h"
-#include "Klang.h"
+#include "StummerKlang.h"
 #include "Programm.h"
 #include "Zufall.h"
 
@@ -19,13 +19,6 @@
 namespace {
 
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
-
-class StillerKlang final : public Klang
-{
-public:
-    void abspielen() override {}
-    void anhalten() override {}
-};
 
 // A box of 217 x 113 whose every pixel has its own, never black, colour.
 QImage rauschen()
@@ -167,7 +160,7 @@ void TstEnde::verlassenFuehrtZumEnde()
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
     UhrZufall zufall;
-    StillerKlang klang;
+    StummerKlang klang;
     int beendet = 0;
     QWidget fremdesFenster;
     Programm programm(datei, zufall, klang, Tempo::ungebremst(), [&] {

@@ -8,22 +8,11 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Intro.h"
-#include "Klang.h"
+#include "StummerKlang.h"
 #include "SkriptZufall.h"
 
 #include <QApplication>
 #include <QtTest>
-
-namespace {
-
-class StummerKlang final : public Klang
-{
-public:
-    void abspielen() override {}
-    void anhalten() override {}
-};
-
-} // namespace
 
 class TstZumSpielTastatur : public QObject
 {

@@ -4,7 +4,7 @@
 #include "Ende.h"
 #include "Form1.h"
 #include "Intro.h"
-#include "Klang.h"
+#include "StummerKlang.h"
 #include "Regeln.h"
 #include "SkriptZufall.h"
 #include "Zentrieren.h"
@@ -12,17 +12,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-class StummerKlang final : public Klang
-{
-public:
-    void abspielen() override {}
-    void anhalten() override {}
-};
-
-} // namespace
 
 class TestZentrieren : public QObject
 {

@@ -38,7 +38,7 @@ QByteArray alsPng(const QImage &bild)
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     QImageWriter w(&puffer, "png");
-    w.setCompression(9);
+    w.setQuality(0);
     w.write(bild);
     return daten;
 }

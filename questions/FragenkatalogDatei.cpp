@@ -4,7 +4,7 @@
 #include "FragenkatalogDatei.h"
 
 #include <QFile>
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace Fragenkatalog {
 
@@ -18,9 +18,65 @@ QString eingebauterText()
 
 namespace {
 
-const QRegularExpression kopfMuster(QStringLiteral(R"(^Aufgabe (\d+), Nr\. (\d+)$)"));
-const QRegularExpression antwortMuster(QStringLiteral(R"(^([* ]) ([A-H]) (\S.*)$)"));
-const QRegularExpression fotoMuster(QStringLiteral(R"(^Foto (\d+)(:.*)?$)"));
+// The three line shapes are matched by hand: a pattern engine would be
+// loaded for three fixed shapes and stay in memory for the whole game.
+
+// End of the run of ASCII digits that starts at ab, or -1 when there is none.
+qsizetype ziffernBis(QStringView s, qsizetype ab)
+{
+    qsizetype i = ab;
+    while (i < s.size() && s[i] >= u'0' && s[i] <= u'9')
+        ++i;
+    return i > ab ? i : -1;
+}
+
+bool leerraum(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// "Aufgabe <Zahl>, Nr. <Zahl>"
+bool istKopf(QStringView s, int *aufgabe, int *kennung)
+{
+    constexpr QStringView anfang = u"Aufgabe ";
+    constexpr QStringView mitte = u", Nr. ";
+    if (!s.startsWith(anfang))
+        return false;
+    const qsizetype ende1 = ziffernBis(s, anfang.size());
+    if (ende1 < 0 || !s.mid(ende1).startsWith(mitte))
+        return false;
+    if (ziffernBis(s, ende1 + mitte.size()) != s.size())
+        return false;
+    *aufgabe = s.mid(anfang.size(), ende1 - anfang.size()).toInt();
+    *kennung = s.mid(ende1 + mitte.size()).toInt();
+    return true;
+}
+
+// "Foto <Zahl>", or "Foto <Zahl>:" and a note
+bool istFoto(QStringView s, int *foto)
+{
+    constexpr QStringView anfang = u"Foto ";
+    if (!s.startsWith(anfang))
+        return false;
+    const qsizetype ende = ziffernBis(s, anfang.size());
+    if (ende < 0 || (ende < s.size() && s[ende] != u':'))
+        return false;
+    *foto = s.mid(anfang.size(), ende - anfang.size()).toInt();
+    return true;
+}
+
+// "* B Text" or "  B Text": the mark, the letter, and a text that does not
+// start with white space
+bool istAntwort(QStringView s, bool *markiert, QChar *buchstabe, QString *text)
+{
+    if (s.size() < 5 || (s[0] != u'*' && s[0] != u' ') || s[1] != u' ' || s[2] < u'A' || s[2] > u'H'
+        || s[3] != u' ' || leerraum(s[4]))
+        return false;
+    *markiert = s[0] == u'*';
+    *buchstabe = s[2];
+    *text = s.mid(4).toString();
+    return true;
+}
 
 QString ort(int zeile) { return QStringLiteral("Zeile %1: ").arg(zeile); }
 
@@ -74,11 +130,11 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
             abschliessen();
             continue;
         }
-        if (const auto kopf = kopfMuster.match(zeile); kopf.hasMatch()) {
+        if (int aufgabe = 0, kennung = 0; istKopf(zeile, &aufgabe, &kennung)) {
             abschliessen();
             e = Eintrag{};
-            e.frage.Aufgabe = kopf.captured(1).toInt();
-            e.frage.Kennung = kopf.captured(2).toInt();
+            e.frage.Aufgabe = aufgabe;
+            e.frage.Kennung = kennung;
             e.zeile = nr;
             offen = true;
             verirrt = false;
@@ -97,29 +153,31 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
             frageGelesen = true;
             continue;
         }
-        if (const auto foto = fotoMuster.match(zeile); foto.hasMatch() && e.frage.Antworten.isEmpty()) {
-            e.frage.Foto = foto.captured(1).toInt();
+        if (int foto = 0; e.frage.Antworten.isEmpty() && istFoto(zeile, &foto)) {
+            e.frage.Foto = foto;
             continue;
         }
-        const auto antwort = antwortMuster.match(zeile);
-        if (!antwort.hasMatch()) {
+        bool markiert = false;
+        QChar buchstabe;
+        QString antwort;
+        if (!istAntwort(zeile, &markiert, &buchstabe, &antwort)) {
             melde(nr, QStringLiteral("unverständliche Zeile: ") + zeile);
             gueltig = false;
             continue;
         }
         const QChar erwartet(char16_t(u'A' + e.frage.Antworten.size()));
-        if (antwort.captured(2) != erwartet) {
+        if (buchstabe != erwartet) {
             melde(nr, QStringLiteral("Antwort %1 erwartet").arg(erwartet));
             gueltig = false;
         }
-        if (antwort.captured(1) == QLatin1String("*")) {
+        if (markiert) {
             if (e.markiert >= 0) {
                 melde(nr, QStringLiteral("mehr als eine Antwort markiert"));
                 gueltig = false;
             }
             e.markiert = int(e.frage.Antworten.size());
         }
-        e.frage.Antworten << antwort.captured(3);
+        e.frage.Antworten << antwort;
     }
     abschliessen();
     return ergebnis;

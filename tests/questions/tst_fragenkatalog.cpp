@@ -578,6 +578,16 @@ void TestFragenkatalog::leserMeldetFehler_data()
     QTest::newRow("ohne Frage") << "Aufgabe 1, Nr. 1\n\n" << "Zeile 1: Fragetext fehlt";
     QTest::newRow("ohne Antworten") << "Aufgabe 1, Nr. 1\nFrage?\n" << "Zeile 1: keine Antworten";
     QTest::newRow("Antwort ohne Leerzeichen") << "Aufgabe 1, Nr. 1\nFrage?\n*A x\n" << "Zeile 3: unverständliche Zeile";
+    QTest::newRow("Buchstabe nach H") << "Aufgabe 1, Nr. 1\nFrage?\n* I x\n" << "Zeile 3: unverständliche Zeile";
+    QTest::newRow("Antworttext beginnt mit Leerraum") << "Aufgabe 1, Nr. 1\nFrage?\n* A \tx\n"
+                                                      << "Zeile 3: unverständliche Zeile";
+    QTest::newRow("Antwort ohne Text") << "Aufgabe 1, Nr. 1\nFrage?\n* A \n" << "Zeile 3: unverständliche Zeile";
+    QTest::newRow("Foto ohne Nummer") << "Aufgabe 4, Nr. 61\nWer?\nFoto x\n* A y\n" << "Zeile 3: unverständliche Zeile";
+    QTest::newRow("Foto mit Zusatz ohne Doppelpunkt") << "Aufgabe 4, Nr. 61\nWer?\nFoto 2 Melone\n* A y\n"
+                                                      << "Zeile 3: unverständliche Zeile";
+    QTest::newRow("Kopf mit Zusatz") << "Aufgabe 1, Nr. 1 neu\nFrage?\n* A x\n" << "Zeile 1: Text außerhalb";
+    QTest::newRow("Kopf ohne Nummer") << "Aufgabe 1, Nr. \nFrage?\n* A x\n" << "Zeile 1: Text außerhalb";
+    QTest::newRow("Kopf mit Vorzeichen") << "Aufgabe +1, Nr. 1\nFrage?\n* A x\n" << "Zeile 1: Text außerhalb";
 }
 
 void TestFragenkatalog::leserMeldetFehler()

@@ -4,6 +4,8 @@
 #include "Bilder.h"
 
 
+#include <QBuffer>
+#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,7 +13,14 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QScreen>
+
+#if defined(Q_OS_LINUX)
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -49,13 +58,91 @@ QString pfad(const QString &name)
     return QStringLiteral(":/bilder/%1.png").arg(name);
 }
 
+// The bytes of a compiled-in file where they lie, without a copy: a font
+// registered by its resource path is read into memory whole, and read once
+// more for every size and weight that is drawn.
+QByteArray ressource(const QResource &datei)
+{
+    if (!datei.isValid())
+        return {};
+    if (datei.compressionAlgorithm() != QResource::NoCompression)
+        return datei.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(datei.data()), datei.size());
+}
+
+#if defined(Q_OS_LINUX)
+// Whether the bytes lie wholly in a read-only segment of the program or of a
+// library, where every page is a copy of the file on disk.
+bool inNurLesbaremSegment(quintptr anfang, quintptr ende)
+{
+    struct Suche
+    {
+        quintptr anfang, ende;
+        bool gefunden;
+    } suche{anfang, ende, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *daten) {
+            auto *s = static_cast<Suche *>(daten);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr) &seg = info->dlpi_phdr[i];
+                const quintptr von = info->dlpi_addr + seg.p_vaddr;
+                if (seg.p_type == PT_LOAD && !(seg.p_flags & PF_W) && s->anfang >= von
+                    && s->ende <= von + seg.p_filesz) {
+                    s->gefunden = true;
+                    return 1;
+                }
+            }
+            return 0;
+        },
+        &suche);
+    return suche.gefunden;
+}
+#endif
+
+// The compiled-in files (pictures, fonts, the sound clip) lie in one block of
+// the program file. The system maps the pages of such a block in large runs
+// whenever one byte of it is read, so that soon the whole block counts as the
+// program's memory. Once a picture is decoded, the block is let go; the
+// system reads from the program file again whatever is used later.
+void eingebauteDatenLoslassen()
+{
+#if defined(Q_OS_LINUX)
+    static const auto [von, bis] = [] {
+        quintptr anfang = ~quintptr(0), ende = 0;
+        for (const char *ordner : {":/bilder", ":/fonts", ":/klang"}) {
+            QDirIterator it(QLatin1String(ordner), QDir::Files);
+            while (it.hasNext()) {
+                const QResource datei(it.next());
+                const auto a = reinterpret_cast<quintptr>(datei.data());
+                anfang = qMin(anfang, a);
+                ende = qMax(ende, a + quintptr(datei.size()));
+            }
+        }
+        // Only pages that are the file's own may go: anywhere else the
+        // system would hand back zeros instead of the bytes.
+        if (ende <= anfang || !inNurLesbaremSegment(anfang, ende))
+            return std::pair<quintptr, quintptr>(0, 0);
+        const auto seite = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+        return std::pair<quintptr, quintptr>((anfang + seite - 1) & ~(seite - 1), ende & ~(seite - 1));
+    }();
+    if (bis > von)
+        madvise(reinterpret_cast<void *>(von), bis - von, MADV_DONTNEED);
+#endif
+}
+
 // Every picture is a PNG: naming the format spares loading and asking every
 // image plugin Qt has, which costs more than decoding a small picture.
 QImage lesen(const QString &datei)
 {
-    QImageReader leser(datei, QByteArrayLiteral("png"));
+    const QResource quelle(datei);
+    QByteArray daten = ressource(quelle);
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, QByteArrayLiteral("png"));
     leser.setAutoDetectImageFormat(false);
-    return leser.read();
+    const QImage bild = leser.read();
+    eingebauteDatenLoslassen();
+    return bild;
 }
 
 // On screens of normal density the picture is kept at its logical size:
@@ -140,6 +227,7 @@ QString &arialFamilie()
     static QString familie = QStringLiteral("Arial");
     return familie;
 }
+
 } // namespace
 
 QFont arial(qreal punkte, bool fett)
@@ -155,12 +243,13 @@ void registriereSchriften()
 {
     static const bool erledigt = [] {
         QString familie;
-        for (const char *datei : {"Regular", "Bold", "Italic", "BoldItalic"}) {
-            const int id = QFontDatabase::addApplicationFont(
-                QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(datei)));
+        for (const char *datei : {"Regular", "Bold"}) {
+            const int id = QFontDatabase::addApplicationFontFromData(
+                ressource(QResource(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(datei)))));
             if (id >= 0 && familie.isEmpty())
                 familie = QFontDatabase::applicationFontFamilies(id).value(0);
         }
+        eingebauteDatenLoslassen();
         if (!familie.isEmpty()) {
             QFont::insertSubstitution(QStringLiteral("Arial"), familie);
             arialFamilie() = familie;

@@ -54,7 +54,7 @@ const Soll bilder[] = {
 // Read at their exact pixel size, not through the doubled-size loader.
 const Soll pixelgenau[] = {
     {"autor_1x", 215, 111}, {"icon_16", 16, 16}, {"icon_48", 48, 48}, {"icon_64", 64, 64},
-    {"icon_128", 128, 128}, {"icon_256", 256, 256}, {"macher_logo_klein", 502, 228},
+    {"icon_128", 128, 128}, {"icon_256", 256, 256},
 };
 
 QImage laden(const QString &name)
@@ -73,7 +73,8 @@ private slots:
     void bildgroesse();
     void keineUnbekanntenBilder();
     void autorGleichInBeidenGroessen();
-    void kleinesLogoWieVerkleinert();
+    void kleineBilderWieVerkleinert_data();
+    void kleineBilderWieVerkleinert();
     void zeigerSpitzeObenLinks_data();
     void zeigerSpitzeObenLinks();
     void klangKopf();
@@ -105,8 +106,10 @@ void TestAssets::bildgroesse()
 void TestAssets::keineUnbekanntenBilder()
 {
     QSet<QString> bekannt;
-    for (const Soll &s : bilder)
+    for (const Soll &s : bilder) {
         bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral(".png"));
+        bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral("_klein.png"));
+    }
     for (const Soll &s : pixelgenau)
         bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral(".png"));
     QDirIterator it(QStringLiteral(":/bilder"));
@@ -119,15 +122,28 @@ void TestAssets::keineUnbekanntenBilder()
     QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(QLatin1Char(' '))));
 }
 
-// On screens of normal density the splash shows macher_logo_klein instead of
-// scaling macher_logo down: it must be exactly that scaled picture.
-void TestAssets::kleinesLogoWieVerkleinert()
+// On screens of normal density the game shows <name>_klein instead of
+// scaling the double-size picture down: it must be exactly that scaled picture.
+void TestAssets::kleineBilderWieVerkleinert_data()
 {
-    const QImage gross = laden(QStringLiteral("macher_logo"));
-    const QImage klein = laden(QStringLiteral("macher_logo_klein"));
-    QVERIFY(!gross.isNull() && !klein.isNull());
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("logisch");
+    for (const Soll &s : bilder)
+        QTest::newRow(s.name) << QString::fromLatin1(s.name) << QSize(s.breite, s.hoehe);
+}
+
+void TestAssets::kleineBilderWieVerkleinert()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, logisch);
+    const QImage gross = laden(name);
+    const QImage klein = laden(name + QStringLiteral("_klein"));
+    QVERIFY(!gross.isNull());
+    QVERIFY2(!klein.isNull(), qPrintable(name + QStringLiteral("_klein is not in the resources")));
+    QCOMPARE(klein.size(), logisch);
+    QCOMPARE(klein.hasAlphaChannel(), gross.hasAlphaChannel());
     const QImage verkleinert = gross.scaled(gross.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(klein.convertToFormat(QImage::Format_RGB32), verkleinert.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(klein.convertToFormat(QImage::Format_ARGB32), verkleinert.convertToFormat(QImage::Format_ARGB32));
 }
 
 // The closing window copies autor_1x pixel by pixel where the other windows

@@ -19,11 +19,13 @@ struct Bildauftrag
     QSize logisch;
     std::function<void(QImage &)> zeichnen; // gets a transparent image of the file's size
     bool durchsichtig = false;              // keep the alpha channel in the file
+    // Drawn at this multiple of its logical size, for screens of high
+    // density. A picture drawn larger is also written at its logical size as
+    // <name>_klein, scaled down exactly as the game would scale it: on screens
+    // of normal density the game reads that one and never decodes four times
+    // the pixels only to throw three quarters away.
     int faktor = 2;
-    // Also written at its logical size as <name>_klein, scaled down exactly as
-    // the game would scale it, for a picture the game needs fast on screens
-    // of normal density.
-    bool kleinDazu = false;
+    bool kleinDazu() const { return faktor > 1; }
 };
 
 struct Einstellungen

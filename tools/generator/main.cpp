@@ -46,11 +46,12 @@ QByteArray alsPng(const QImage &bild)
 QByteArray ressourcenliste(const std::vector<Bildauftrag> &bilder)
 {
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const char *schrift : {"Regular", "Bold", "Italic", "BoldItalic"})
+    // No text in the game is set in italics.
+    for (const char *schrift : {"Regular", "Bold"})
         qrc += QByteArray("    <file>fonts/LiberationSans-") + schrift + ".ttf</file>\n";
     for (const Bildauftrag &b : bilder) {
         qrc += "    <file>bilder/" + b.name.toUtf8() + ".png</file>\n";
-        if (b.kleinDazu)
+        if (b.kleinDazu())
             qrc += "    <file>bilder/" + b.name.toUtf8() + "_klein.png</file>\n";
     }
     qrc += "    <file>klang/intro.wav</file>\n</qresource>\n</RCC>\n";
@@ -140,7 +141,7 @@ int main(int argc, char **argv)
                 return 1;
             if (args.isSet(bogen))
                 gezeichnet.emplace_back(b.name, bild);
-            if (b.kleinDazu) {
+            if (b.kleinDazu()) {
                 const QImage klein = bild.scaled(b.logisch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 if (!schreiben(ziel.filePath(QStringLiteral("bilder/%1_klein.png").arg(b.name)), alsPng(klein)))
                     return 1;

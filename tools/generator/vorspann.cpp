@@ -180,10 +180,7 @@ void autor(QImage &b, const QString &name)
 std::vector<Bildauftrag> vorspannbilder(const Einstellungen &e)
 {
     const QString name = e.autor;
-    // The splash's first picture: its star field makes a large file that
-    // takes long to decode at twice its size.
     Bildauftrag logo{QStringLiteral("macher_logo"), {502, 228}, macherLogo};
-    logo.kleinDazu = true;
     std::vector<Bildauftrag> liste = {
         logo,
         {QStringLiteral("present"), {271, 124}, present},

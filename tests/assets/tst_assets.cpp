@@ -9,8 +9,15 @@
 #include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtCore/QtEndian>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QResource>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtTest/QtTest>
+
+#include "Bilder.h"
 
 #include <cmath>
 
@@ -77,6 +84,7 @@ private slots:
     void kleineBilderWieVerkleinert();
     void zeigerSpitzeObenLinks_data();
     void zeigerSpitzeObenLinks();
+    void nachDemLoslassenUnveraendert();
     void klangKopf();
     void klangHoerbarOhneUebersteuern();
 
@@ -248,6 +256,54 @@ void TestAssets::klangHoerbarOhneUebersteuern()
             e += (s[i] - 128.0) * (s[i] - 128.0);
         QVERIFY2(std::sqrt(e / rate) > 2, qPrintable(QStringLiteral("second %1 is silent").arg(sekunde)));
     }
+}
+
+namespace {
+
+// One fingerprint over every compiled-in file, read where it lies.
+QByteArray fingerabdruck()
+{
+    QCryptographicHash summe(QCryptographicHash::Sha256);
+    for (const char *ordner : {":/bilder", ":/fonts", ":/klang"}) {
+        QDirIterator it(QLatin1String(ordner), QDir::Files);
+        while (it.hasNext()) {
+            const QResource datei(it.next());
+            summe.addData(QByteArrayView(datei.data(), datei.size()));
+        }
+    }
+    return summe.result();
+}
+
+QImage beschriftet()
+{
+    QImage bild(240, 40, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setFont(arial(14, true));
+    p.drawText(bild.rect(), Qt::AlignCenter, QStringLiteral("Wissolant äöüß 123"));
+    return bild;
+}
+
+} // namespace
+
+// After each decode the game lets go of the compiled-in files' pages: every
+// byte must read back as it was, every picture decode the same a second time,
+// and the fonts, read from those bytes, draw the same letters.
+void TestAssets::nachDemLoslassenUnveraendert()
+{
+    const QByteArray vorher = fingerabdruck();
+    const QImage textVorher = beschriftet();
+    QHash<QString, QImage> erstesMal;
+    for (const Soll &s : bilder) {
+        const QImage bild = Bilder::lade(QString::fromLatin1(s.name)).toImage();
+        QVERIFY2(!bild.isNull(), s.name);
+        erstesMal.insert(QString::fromLatin1(s.name), bild);
+    }
+    QCOMPARE(fingerabdruck(), vorher);
+    for (const Soll &s : bilder)
+        QCOMPARE(Bilder::lade(QString::fromLatin1(s.name)).toImage(), erstesMal.value(QString::fromLatin1(s.name)));
+    QCOMPARE(beschriftet(), textVorher);
+    QCOMPARE(fingerabdruck(), vorher);
 }
 
 QTEST_MAIN(TestAssets)

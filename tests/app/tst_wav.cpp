@@ -63,7 +63,9 @@ class TstWav : public QObject
 private slots:
     void lesen_data();
     void lesen();
+    void derEchteKlang_data();
     void derEchteKlang();
+    void keineRessource();
 };
 
 void TstWav::lesen_data()
@@ -133,23 +135,42 @@ void TstWav::lesen()
     QCOMPARE(datei.mid(wav->anfang, wav->laenge), muster(laenge));
 }
 
-// The clip compiled into the program, read the way the game reads it.
+// The clip compiled into the program, read the way the game reads it:
+// in place when stored as is, unpacked when packed.
+void TstWav::derEchteKlang_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<int>("gepackt"); // 1 packed, 0 as is, -1 as the build stores it
+    QTest::newRow("im Spiel") << QStringLiteral(":/klang/intro.wav") << -1;
+    QTest::newRow("ungepackt") << QStringLiteral(":/roh/klang/intro.wav") << 0;
+    QTest::newRow("gepackt") << QStringLiteral(":/gepackt/klang/intro.wav") << 1;
+}
+
 void TstWav::derEchteKlang()
 {
-    const QString pfad = QStringLiteral(":/klang/intro.wav");
-    const QByteArray bytes = ressourcenBytes(pfad);
-    const std::optional<Wav> wav = liesWav(bytes);
-    QVERIFY(wav);
-    QCOMPARE(wav->format, (WavFormat{1, 22050, 8}));
-    QCOMPARE(wav->laenge, 503589);
-
+    QFETCH(QString, pfad);
+    QFETCH(int, gepackt);
     const QResource ressource(pfad);
+    QVERIFY(ressource.isValid());
+    if (gepackt >= 0)
+        QCOMPARE(ressource.compressionAlgorithm() != QResource::NoCompression, bool(gepackt));
+
+    const QByteArray bytes = ressourcenBytes(pfad);
     if (ressource.compressionAlgorithm() == QResource::NoCompression)
         QCOMPARE(static_cast<const void *>(bytes.constData()), static_cast<const void *>(ressource.data()));
     QFile datei(QStringLiteral(WISSOLANT_KLANGDATEI));
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(bytes, datei.readAll());
 
+    const std::optional<Wav> wav = liesWav(bytes);
+    QVERIFY(wav);
+    QCOMPARE(wav->format, (WavFormat{1, 22050, 8}));
+    QCOMPARE(wav->anfang, 44);
+    QCOMPARE(wav->laenge, 503589);
+}
+
+void TstWav::keineRessource()
+{
     QVERIFY(ressourcenBytes(QStringLiteral(":/klang/gibtsnicht.wav")).isEmpty());
 }
 

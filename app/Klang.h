@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QSoundEffect>
 #include <QUrl>
 
 #include <memory>
@@ -18,9 +17,12 @@ public:
     virtual void anhalten() = 0;
 };
 
-// The real one. One instance lives as long as the program: Qt 6.4 can trip
-// over effects that are created and destroyed in quick succession. Without
-// a sound device Qt stays silent and nothing waits for the clip.
+// The real one, for a clip compiled into the program ("qrc:/…"). One
+// instance lives as long as the program. Without a sound device it stays
+// silent, and nothing waits for the clip.
+//
+// On Linux it plays through a small layer of its own (Klangspieler with a
+// PulseAudio output opened at run time), elsewhere through Qt Multimedia.
 class Soundeffekt final : public Klang
 {
 public:
@@ -29,7 +31,8 @@ public:
     void abspielen() override;
     void anhalten() override;
 
+    struct Innen;
+
 private:
-    QUrl m_quelle;
-    std::unique_ptr<QSoundEffect> m_effekt;
+    std::unique_ptr<Innen> m_innen;
 };

@@ -9,13 +9,15 @@
 #   scripts/setup-deps.sh --test   also everything the tests need
 set -euo pipefail
 
-pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-tools-dev
-        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins
-        gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+# libpulse0: the splash's sound, opened at run time (the game stays silent without it).
+pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev
+        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse0)
 if [[ "${1:-}" == "--test" ]]; then
+  # pulseaudio and pulseaudio-utils (parec): a private sound server whose
+  # output the sound test records.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick openbox
            desktop-file-utils appstream valgrind clang libclang-rt-14-dev file dpkg-dev
-           lintian reuse dbus-x11 at-spi2-core python3-pyatspi)
+           lintian reuse dbus-x11 at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
 fi
 
 fehlend=()

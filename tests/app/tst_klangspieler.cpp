@@ -1,0 +1,362 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Klangspieler.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QtEndian>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// A WAV file of the given format holding `frames` frames of a ramp, so that
+// bytes out of order or twice show.
+QByteArray wavDatei(const WavFormat &f, int frames)
+{
+    QByteArray daten;
+    for (int i = 0; i < frames * f.bytesProFrame(); ++i)
+        daten += char(i * 7 % 251);
+    QByteArray kopf("RIFF????WAVEfmt \x10\0\0\0", 20);
+    QByteArray feld(16, '\0');
+    qToLittleEndian<quint16>(1, feld.data());
+    qToLittleEndian<quint16>(quint16(f.kanaele), feld.data() + 2);
+    qToLittleEndian<quint32>(quint32(f.abtastrate), feld.data() + 4);
+    qToLittleEndian<quint32>(quint32(f.bytesProSekunde()), feld.data() + 8);
+    qToLittleEndian<quint16>(quint16(f.bytesProFrame()), feld.data() + 12);
+    qToLittleEndian<quint16>(quint16(f.bitsProAbtastung), feld.data() + 14);
+    QByteArray laenge(4, '\0');
+    qToLittleEndian<quint32>(quint32(daten.size()), laenge.data());
+    QByteArray datei = kopf + feld + "data" + laenge + daten;
+    if (daten.size() % 2)
+        datei += '\0';
+    qToLittleEndian<quint32>(quint32(datei.size() - 8), datei.data() + 4);
+    return datei;
+}
+
+QByteArray samples(const QByteArray &datei)
+{
+    return datei.mid(44, qFromLittleEndian<quint32>(datei.constData() + 40));
+}
+
+// What the fake output saw, shared with the test thread.
+struct Protokoll
+{
+    std::mutex m;
+    std::condition_variable cv;
+    QByteArray geschrieben;
+    QList<qsizetype> stuecke;
+    int geoeffnet = 0;
+    int geschlossen = 0;
+    int ausgelaufen = 0;
+    int verworfen = 0;
+    int stueckeBeimVerwerfen = -1;
+    WavFormat format;
+    // Writes still allowed before a write blocks; -1 means no limit.
+    int erlaubt = -1;
+    // Time each write takes, like a device that plays at its own pace.
+    std::chrono::milliseconds takt{0};
+
+    void erlauben(int n)
+    {
+        std::lock_guard l(m);
+        erlaubt = n;
+        cv.notify_all();
+    }
+    template<typename F> auto lesen(F f)
+    {
+        std::lock_guard l(m);
+        return f();
+    }
+};
+
+class FalscheAusgabe final : public Klangausgabe
+{
+public:
+    explicit FalscheAusgabe(std::shared_ptr<Protokoll> p)
+        : m_p(std::move(p))
+    {
+    }
+    ~FalscheAusgabe() override
+    {
+        std::lock_guard l(m_p->m);
+        ++m_p->geschlossen;
+    }
+    bool schreiben(const char *daten, qsizetype laenge) override
+    {
+        std::unique_lock l(m_p->m);
+        m_p->cv.wait(l, [this] { return m_p->erlaubt != 0; });
+        if (m_p->erlaubt > 0)
+            --m_p->erlaubt;
+        m_p->geschrieben.append(daten, laenge);
+        m_p->stuecke << laenge;
+        if (m_p->takt.count() > 0)
+            m_p->cv.wait_for(l, m_p->takt);
+        return true;
+    }
+    void auslaufen() override
+    {
+        std::lock_guard l(m_p->m);
+        ++m_p->ausgelaufen;
+    }
+    void verwerfen() override
+    {
+        std::lock_guard l(m_p->m);
+        ++m_p->verworfen;
+        m_p->stueckeBeimVerwerfen = int(m_p->stuecke.size());
+    }
+
+private:
+    std::shared_ptr<Protokoll> m_p;
+};
+
+Ausgabefabrik falscheFabrik(std::shared_ptr<Protokoll> p)
+{
+    return [p](const WavFormat &f, QString *) -> std::unique_ptr<Klangausgabe> {
+        std::lock_guard l(p->m);
+        ++p->geoeffnet;
+        p->format = f;
+        return std::make_unique<FalscheAusgabe>(p);
+    };
+}
+
+// Collects the player's warnings, from whichever thread they come.
+struct Warnungen
+{
+    static inline QMutex mutex;
+    static inline QStringList liste;
+    static inline QtMessageHandler vorher = nullptr;
+
+    Warnungen()
+    {
+        QMutexLocker l(&mutex);
+        liste.clear();
+        vorher = qInstallMessageHandler(&Warnungen::handler);
+    }
+    ~Warnungen() { qInstallMessageHandler(vorher); }
+    static void handler(QtMsgType typ, const QMessageLogContext &ort, const QString &text)
+    {
+        if (ort.category && QByteArrayView(ort.category) == "wissolant.klang") {
+            QMutexLocker l(&mutex);
+            liste << text;
+        }
+        if (vorher)
+            vorher(typ, ort, text);
+    }
+    static QStringList alle()
+    {
+        QMutexLocker l(&mutex);
+        return liste;
+    }
+};
+
+const WavFormat Mono8{1, 22050, 8};
+
+} // namespace
+
+class TstKlangspieler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ganzerKlang_data();
+    void ganzerKlang();
+    void anhaltenMitten();
+    void abspielenBeginntVonVorn();
+    void destruktorWaehrendDesSpiels();
+    void haengendeAusgabeHaeltNichtAuf();
+    void ohneAusgabeStumm_data();
+    void ohneAusgabeStumm();
+};
+
+void TstKlangspieler::ganzerKlang_data()
+{
+    QTest::addColumn<WavFormat>("format");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("stueck"); // bytes in about 50 ms
+    QTest::newRow("8 Bit mono 22050") << Mono8 << 22050 * 2 + 17 << 1102;
+    QTest::newRow("16 Bit stereo 44100") << WavFormat{2, 44100, 16} << 44100 + 3 << 8820;
+    QTest::newRow("kürzer als ein Stück") << WavFormat{1, 8000, 16} << 5 << 800;
+}
+
+void TstKlangspieler::ganzerKlang()
+{
+    QFETCH(WavFormat, format);
+    QFETCH(int, frames);
+    QFETCH(int, stueck);
+    auto p = std::make_shared<Protokoll>();
+    const QByteArray datei = wavDatei(format, frames);
+    {
+        Klangspieler spieler([datei] { return datei; }, falscheFabrik(p));
+        spieler.abspielen();
+        QTRY_COMPARE(p->lesen([&] { return p->geschlossen; }), 1);
+    }
+    std::lock_guard l(p->m);
+    QCOMPARE(p->format, format);
+    QCOMPARE(p->geoeffnet, 1);
+    QCOMPARE(p->ausgelaufen, 1);
+    QCOMPARE(p->verworfen, 0);
+    QCOMPARE(p->geschrieben, samples(datei));
+    for (qsizetype n : std::as_const(p->stuecke)) {
+        QVERIFY2(n <= stueck, qPrintable(QString::number(n)));
+        QCOMPARE(n % format.bytesProFrame(), 0);
+    }
+    QCOMPARE(p->stuecke.first(), qMin<qsizetype>(stueck, p->geschrieben.size()));
+}
+
+void TstKlangspieler::anhaltenMitten()
+{
+    auto p = std::make_shared<Protokoll>();
+    p->erlaubt = 3;
+    const QByteArray datei = wavDatei(Mono8, 22050 * 5);
+    Klangspieler spieler([datei] { return datei; }, falscheFabrik(p));
+    spieler.abspielen();
+    QTRY_COMPARE(p->lesen([&] { return p->stuecke.size(); }), 3);
+    // The worker now waits inside its fourth write, or just before it.
+    spieler.anhalten();
+    p->erlauben(-1);
+    QTRY_COMPARE(p->lesen([&] { return p->geschlossen; }), 1);
+
+    std::lock_guard l(p->m);
+    QVERIFY2(p->stuecke.size() <= 4, qPrintable(QString::number(p->stuecke.size())));
+    QCOMPARE(p->verworfen, 1);
+    QCOMPARE(p->stueckeBeimVerwerfen, int(p->stuecke.size()));
+    QCOMPARE(p->ausgelaufen, 0);
+    QCOMPARE(p->geschrieben, samples(datei).left(p->geschrieben.size()));
+}
+
+void TstKlangspieler::abspielenBeginntVonVorn()
+{
+    auto p = std::make_shared<Protokoll>();
+    p->erlaubt = 2;
+    const QByteArray datei = wavDatei(Mono8, 22050);
+    const QByteArray klang = samples(datei);
+    Klangspieler spieler([datei] { return datei; }, falscheFabrik(p));
+    spieler.abspielen();
+    QTRY_COMPARE(p->lesen([&] { return p->stuecke.size(); }), 2);
+    spieler.abspielen();
+    p->erlauben(-1);
+    QTRY_COMPARE(p->lesen([&] { return p->ausgelaufen; }), 1);
+    QTRY_COMPARE(p->lesen([&] { return p->geschlossen; }), 2);
+
+    std::lock_guard l(p->m);
+    QCOMPARE(p->geoeffnet, 2);
+    QCOMPARE(p->verworfen, 1);
+    // The interrupted start, then the whole clip from its first byte.
+    const qsizetype vorher = p->geschrieben.size() - klang.size();
+    QVERIFY(vorher >= 2 * 1102 && vorher <= 3 * 1102);
+    QCOMPARE(p->geschrieben.left(vorher), klang.left(vorher));
+    QCOMPARE(p->geschrieben.mid(vorher), klang);
+}
+
+void TstKlangspieler::destruktorWaehrendDesSpiels()
+{
+    auto p = std::make_shared<Protokoll>();
+    p->takt = std::chrono::milliseconds(5); // the whole clip would take about 2.3 s
+    const QByteArray datei = wavDatei(Mono8, 22050 * 23);
+    const int alleStuecke = 23 * 20;
+    {
+        Klangspieler spieler([datei] { return datei; }, falscheFabrik(p));
+        spieler.abspielen();
+        QTRY_VERIFY(p->lesen([&] { return p->stuecke.size(); }) >= 3);
+    }
+    // Gone with the player: the worker has ended and closed its output.
+    std::lock_guard l(p->m);
+    QCOMPARE(p->geschlossen, 1);
+    QCOMPARE(p->verworfen, 1);
+    QCOMPARE(p->ausgelaufen, 0);
+    QVERIFY2(p->stuecke.size() < alleStuecke / 2, qPrintable(QString::number(p->stuecke.size())));
+}
+
+// A sound server that never answers must not keep the program from ending.
+void TstKlangspieler::haengendeAusgabeHaeltNichtAuf()
+{
+    struct Tor
+    {
+        std::mutex m;
+        std::condition_variable cv;
+        bool betreten = false;
+        bool offen = false;
+        bool zeitAbgelaufen = false;
+    };
+    auto tor = std::make_shared<Tor>();
+    auto zeuge = std::make_shared<int>(0); // lives as long as the worker's state
+    std::weak_ptr<int> beobachter = zeuge;
+    const QByteArray datei = wavDatei(Mono8, 100);
+    Warnungen warnungen;
+    {
+        Klangspieler spieler([datei, zeuge] { return datei; },
+                             [tor](const WavFormat &, QString *fehler) -> std::unique_ptr<Klangausgabe> {
+                                 std::unique_lock l(tor->m);
+                                 tor->betreten = true;
+                                 tor->cv.notify_all();
+                                 if (!tor->cv.wait_for(l, std::chrono::seconds(30), [&] { return tor->offen; }))
+                                     tor->zeitAbgelaufen = true;
+                                 *fehler = QStringLiteral("zu spät");
+                                 return nullptr;
+                             });
+        zeuge.reset();
+        spieler.abspielen();
+        QTRY_VERIFY([&] {
+            std::lock_guard l(tor->m);
+            return tor->betreten;
+        }());
+    }
+    {
+        std::lock_guard l(tor->m);
+        QVERIFY(!tor->zeitAbgelaufen);
+        tor->offen = true;
+        tor->cv.notify_all();
+    }
+    // The worker left behind finishes on its own and frees its state.
+    QTRY_VERIFY(beobachter.expired());
+    QCOMPARE(warnungen.alle().size(), 2); // left behind; silent
+}
+
+void TstKlangspieler::ohneAusgabeStumm_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<bool>("lesbar");
+    QTest::newRow("keine Ausgabe") << wavDatei(Mono8, 1000) << true;
+    QTest::newRow("unlesbarer Klang") << QByteArray("RIFF kaputt") << false;
+}
+
+// Without an output, or with a clip it cannot read, the player is silent,
+// says so once however often it is asked to play, and keeps no one waiting.
+void TstKlangspieler::ohneAusgabeStumm()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(bool, lesbar);
+    std::atomic<int> versuche = 0;
+    std::atomic<int> gelesen = 0;
+    Warnungen warnungen;
+    {
+        Klangspieler spieler(
+            [datei, &gelesen] {
+                ++gelesen;
+                return datei;
+            },
+            [&versuche](const WavFormat &, QString *fehler) -> std::unique_ptr<Klangausgabe> {
+                ++versuche;
+                *fehler = QStringLiteral("keine Bibliothek");
+                return nullptr;
+            });
+        for (int i = 1; i <= 3; ++i) {
+            spieler.abspielen();
+            if (lesbar)
+                QTRY_COMPARE(versuche.load(), i);
+        }
+        QTRY_COMPARE(warnungen.alle().size(), 1);
+    }
+    QCOMPARE(warnungen.alle().size(), 1);
+    QCOMPARE(gelesen.load(), 1);
+    QCOMPARE(versuche.load(), lesbar ? 3 : 0);
+}
+
+QTEST_GUILESS_MAIN(TstKlangspieler)
+#include "tst_klangspieler.moc"

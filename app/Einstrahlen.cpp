@@ -38,6 +38,6 @@ void Strahlenbuch::zeichne(QImage &ziel, qsizetype ab, qsizetype bis) const
         const Linie &l = m_linien[n];
         stift.setColor(QColor(l.farbe));
         p.setPen(stift);
-        p.drawLine(l.von, l.nach);
+        p.drawLine(l.vonX, l.vonY, l.nachX, l.nachY);
     }
 }

@@ -28,14 +28,19 @@ void Einstrahlen(const QImage &Bild, qint16 &StrahlX, qint16 &StrahlY, qint16 &Z
 class Strahlenbuch final : public Strahlenziel
 {
 public:
+    // Window pixels fit 16 bits: tens of thousands of rays take half the room.
     struct Linie
     {
-        QPoint von;
-        QPoint nach;
+        qint16 vonX, vonY, nachX, nachY;
         QRgb farbe;
+        QPoint von() const { return {vonX, vonY}; }
+        QPoint nach() const { return {nachX, nachY}; }
     };
 
-    void linie(QPoint von, QPoint nach, QRgb farbe) override { m_linien.append(Linie{von, nach, farbe}); }
+    void linie(QPoint von, QPoint nach, QRgb farbe) override
+    {
+        m_linien.append(Linie{qint16(von.x()), qint16(von.y()), qint16(nach.x()), qint16(nach.y()), farbe});
+    }
     const QList<Linie> &linien() const { return m_linien; }
 
     // Draws the lines [ab, bis) onto `ziel`, one pixel wide, without smoothing.

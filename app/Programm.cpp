@@ -3,11 +3,13 @@
 
 #include "Programm.h"
 
+#include "Bilder.h"
 #include "Ende.h"
 #include "Form1.h"
 #include "Intro.h"
 
 #include <QApplication>
+#include <QTimer>
 
 Programm::Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo,
                    std::function<void()> beenden)
@@ -37,7 +39,7 @@ void Programm::starten(const std::function<void(QWidget *)> &vorDemZeigen)
 
 void Programm::hauptfensterZeigen()
 {
-    if (m_hauptfenster)
+    if (m_hauptfenster || m_ende)
         return;
     m_hauptfenster = std::make_unique<Form1>(m_einstellungsDatei, m_zufall);
     connect(m_hauptfenster.get(), &Form1::verlassen, this, &Programm::endeZeigen);
@@ -50,6 +52,14 @@ void Programm::endeZeigen()
         return;
     m_ende = std::make_unique<Ende>(m_beenden, m_tempo);
     m_ende->show();
+    // The main window is closed for good: its pictures and controls go now,
+    // not only when the closing window has drawn its last ray. Not at once,
+    // though: its own close event is still on the way back.
+    m_geschlossen = std::move(m_hauptfenster);
+    QTimer::singleShot(0, this, [this] {
+        m_geschlossen.reset();
+        Bilder::aufraeumen();
+    });
 }
 
 void Programm::allesBeenden()

@@ -11,38 +11,19 @@
 //     window, fifteen tasks to the victory, the closing window) against that
 //     of the bare window, as the kernel counts it at the child's exit.
 // Both run on the platform this program finds (X when DISPLAY is set,
-// offscreen otherwise). The game's side is this program itself, started with
-// --spiel (the game's own start, Start::spielen) or --partie; the game carries no
-// measuring code.
-
-#include "Ablage.h"
-#include "Bilder.h"
-#include "Ende.h"
-#include "Form1.h"
-#include "Form1Ui.h"
-#include "Fragenkatalog.h"
-#include "Intro.h"
-#include "Klang.h"
-#include "Programm.h"
-#include "Rahmen.h"
-#include "Spielstand.h"
-#include "Start.h"
-#include "Zufall.h"
+// offscreen otherwise). The game's side is spiel_gemessen, a program of its
+// own that links the game and nothing of the benchmark library, started with
+// --spiel (the game's own start, Start::spielen) or --partie; the game
+// carries no measuring code.
 
 #include "Messlauf.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QUrl>
-#include <QWidget>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -57,88 +38,6 @@ long long uhrNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
-
-// The game's own start, up to the splash's first picture.
-int spiel(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    return Start::spielen([](QWidget *splash) {
-        Start::nachErstemBild(splash, [] {
-            std::printf("%lld\n", uhrNs());
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
-    });
-}
-
-class Erstes final : public Zufall
-{
-public:
-    void reseed() override {}
-    double next() override { return 0.0; }
-};
-
-// One whole game through the program's own windows, every screen painted as
-// a player would see it, the dissolves and the rays drawn at once.
-int partie(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    Start::einrichten();
-    Start::spaeterEinrichten();
-    QTemporaryDir ordner;
-    Erstes zufall;
-    Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
-    bool beendet = false;
-    Programm programm(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall, klang, Tempo::ungebremst(),
-                      [&] { beendet = true; });
-    programm.starten();
-    QApplication::processEvents();
-    Intro *intro = programm.intro();
-    for (int takt = 1; takt <= 14; ++takt) {
-        intro->Timer1_Timer();
-        QApplication::processEvents();
-        intro->grab();
-    }
-    intro->Image5_Click();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-
-    Form1 &f = *programm.hauptfenster();
-    using Klick = void (Form1::*)();
-    static constexpr Klick klicks[8] = {
-        &Form1::Commanda_Click, &Form1::Commandb_Click, &Form1::Commandc_Click, &Form1::Commandd_Click,
-        &Form1::Commande_Click, &Form1::Commandf_Click, &Form1::Commandg_Click, &Form1::Commandh_Click,
-    };
-    f.grab();
-    f.Image37_Click();
-    f.Image50_Click();
-    f.Image51_Click();
-    for (int i = 0; i < 5; ++i)
-        f.Timer4_Timer();
-    while (f.stand().Fragen.wert() <= 15 && f.stand().Verloren.wert() == 0) {
-        const bool zweites = !f.form().Frame2->isHidden();
-        for (int i = 0; i < 7; ++i)
-            zweites ? f.Timer2_Timer() : f.Timer1_Timer();
-        f.grab();
-        const int knopf = Fragenkatalog::Loesungen(f.stand().ZufallFrage.wert()).unicode() - u'A';
-        (f.*klicks[knopf])();
-        f.grab();
-        if (f.stand().Fragen.wert() <= 15)
-            f.stand().Fragen.wert() <= 8 ? f.Image42_Click() : f.Image43_Click();
-    }
-    f.Timer5_Timer();
-    f.grab();
-    const bool gewonnen = f.stand().Fragen.wert() == 16;
-
-    f.Image45_Click();
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!beendet && uhr.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    return gewonnen && beendet ? 0 : 1;
-}
-
-std::string selbst;
 
 struct Lauf
 {
@@ -194,7 +93,7 @@ void BM_SpielGegenLeeresFenster(benchmark::State &state)
     std::vector<double> startSpiel, startLeer, speicherSpiel, speicherLeer;
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i) {
-            const Lauf s = starte(selbst.c_str(), "--spiel");
+            const Lauf s = starte(SPIEL_GEMESSEN, "--spiel");
             const Lauf l = starte(LEERES_FENSTER, "--start");
             if (!s.ok || !l.ok || s.gemeldet <= 0 || l.gemeldet <= 0) {
                 state.SkipWithError("a start-up did not report its first picture");
@@ -204,7 +103,7 @@ void BM_SpielGegenLeeresFenster(benchmark::State &state)
             startLeer.push_back(double(l.gemeldet) * 1e-6);
         }
         for (int i = 0; i < state.range(1); ++i) {
-            const Lauf s = starte(selbst.c_str(), "--partie");
+            const Lauf s = starte(SPIEL_GEMESSEN, "--partie");
             const Lauf l = starte(LEERES_FENSTER, "--speicher");
             if (!s.ok || !l.ok) {
                 state.SkipWithError("a whole game or the bare window failed");
@@ -227,15 +126,8 @@ BENCHMARK(BM_SpielGegenLeeresFenster)->Args({15, 5})->Iterations(1)->Unit(benchm
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--spiel") == 0)
-        return spiel(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--partie") == 0)
-        return partie(argc, argv);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    char pfad[4096];
-    const ssize_t n = readlink("/proc/self/exe", pfad, sizeof pfad - 1);
-    selbst = n > 0 ? std::string(pfad, size_t(n)) : std::string(argv[0]);
+    // The children inherit the platform.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return messen(argc, argv);
 }

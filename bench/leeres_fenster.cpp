@@ -5,8 +5,9 @@
 // Widgets and shows one black window of the splash's size.
 //   leeres_fenster --start    prints the steady clock once the window has
 //                             been painted for the first time, then ends
-//   leeres_fenster --speicher paints the window once and ends (for the peak
-//                             resident set its parent reads)
+//   leeres_fenster --speicher paints the window once into its backing store
+//                             and ends (for the peak resident set its parent
+//                             reads)
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -54,7 +55,7 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--speicher") == 0) {
         fenster.show();
         QApplication::processEvents();
-        fenster.grab();
+        fenster.repaint();
         QApplication::processEvents();
         return 0;
     }

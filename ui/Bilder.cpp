@@ -181,6 +181,11 @@ QPixmap decodieren(const QString &name)
 
 } // namespace
 
+void Bilder::aufraeumen()
+{
+    ungenutzteFreigeben();
+}
+
 QPixmap Bilder::lade(const QString &name)
 {
     ungenutzteFreigeben();
@@ -199,7 +204,7 @@ QIcon Bilder::symbol()
 {
     QIcon icon;
     for (const char *name : {"icon", "icon_16", "icon_48", "icon_64", "icon_128", "icon_256"}) {
-        const QPixmap bild(QStringLiteral(":/bilder/%1.png").arg(QLatin1String(name)));
+        const QPixmap bild = QPixmap::fromImage(lesen(pfad(QLatin1String(name))));
         if (!bild.isNull())
             icon.addPixmap(bild);
     }

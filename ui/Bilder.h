@@ -14,6 +14,9 @@
 namespace Bilder {
 
 QPixmap lade(const QString &name);  // ":/bilder/<name>.png"
+// Lets go of the pictures nobody shows any more; lade() does so on its own,
+// a window that closes for good calls it so as not to wait for the next one.
+void aufraeumen();
 QIcon symbol();                     // the red question mark
 QCursor blauerPfeil();
 QCursor schwarzerPfeil();

@@ -58,28 +58,28 @@ void TstEnde::strahlen()
     const QList<Strahlenbuch::Linie> &l = buch.linien();
     QCOMPARE(l.size(), 218 * 114 + 218 + 114);
     for (const Strahlenbuch::Linie &x : l)
-        QCOMPARE(x.von, QPoint(340, 400));
+        QCOMPARE(x.von(), QPoint(340, 400));
     // Column by column; each column ends with its erasing ray to row H.
-    QCOMPARE(l[0].nach, QPoint(110, 200));
+    QCOMPARE(l[0].nach(), QPoint(110, 200));
     QCOMPARE(l[0].farbe, box.pixel(0, 0));
-    QCOMPARE(l[112].nach, QPoint(110, 312));
+    QCOMPARE(l[112].nach(), QPoint(110, 312));
     QCOMPARE(l[112].farbe, box.pixel(0, 112));
-    QCOMPARE(l[113].nach, QPoint(110, 313));
+    QCOMPARE(l[113].nach(), QPoint(110, 313));
     QCOMPARE(l[113].farbe, qRgb(255, 0, 0));
-    QCOMPARE(l[114].nach, QPoint(110, 313));
-    QCOMPARE(l[115].nach, QPoint(111, 200));
+    QCOMPARE(l[114].nach(), QPoint(110, 313));
+    QCOMPARE(l[115].nach(), QPoint(111, 200));
     QCOMPARE(l[115].farbe, box.pixel(1, 0));
     // The box's bottom-right pixel lands on (326, 312).
-    QCOMPARE(l[216 * 115 + 112].nach, QPoint(326, 312));
+    QCOMPARE(l[216 * 115 + 112].nach(), QPoint(326, 312));
     QCOMPARE(l[216 * 115 + 112].farbe, box.pixel(216, 112));
     // The column past the box carries the erasing colour only.
     for (int i = 217 * 115; i < 218 * 115; ++i) {
-        QCOMPARE(l[i].nach.x(), 327);
+        QCOMPARE(l[i].nach().x(), 327);
         QCOMPARE(l[i].farbe, qRgb(255, 0, 0));
     }
     // Last, the fan to the right of the picture.
     for (int j = 0; j <= 113; ++j) {
-        QCOMPARE(l[218 * 115 + j].nach, QPoint(327, 200 + j));
+        QCOMPARE(l[218 * 115 + j].nach(), QPoint(327, 200 + j));
         QCOMPARE(l[218 * 115 + j].farbe, qRgb(255, 0, 0));
     }
     QCOMPARE(sx, 340);
@@ -185,7 +185,15 @@ void TstEnde::verlassenFuehrtZumEnde()
     // alive when the main window goes, until its drawing is done.
     QVERIFY(!programm.ende());
     QPointer<Ende> ende;
+    QPointer<Form1> hauptfenster = form1;
     bool zeichnetNoch = false;
+    bool hauptfensterFortBeimZeichnen = false;
+    QTimer beobachter;
+    connect(&beobachter, &QTimer::timeout, this, [&] {
+        if (ende && ende->Timer1->isActive() && !hauptfenster)
+            hauptfensterFortBeimZeichnen = true;
+    });
+    beobachter.start(1);
     QTimer::singleShot(0, this, [&] {
         if (schliessknopf)
             form1->close();
@@ -197,6 +205,9 @@ void TstEnde::verlassenFuehrtZumEnde()
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(qApp->exec(), 0);
     QVERIFY(zeichnetNoch);
+    // Closed for good, the main window does not wait for the rays with its pictures.
+    QVERIFY(hauptfensterFortBeimZeichnen);
+    QVERIFY(!programm.hauptfenster());
     QCOMPARE(beendet, 1);
     QVERIFY(ende);
     QCOMPARE(ende->gezeichneteLinien(), 25184);

@@ -75,12 +75,22 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     Picture3->hide();
     Picture4->hide();
     Image5->hide();
-    m_klang.abspielen();
     Timer1->start();
 
     // Only the maker's logo is seen at first; the other pictures are read
     // once it is on the screen, so that the splash appears without delay.
-    Start::nachErstemBild(this, [this] { bilderLaden(); });
+    // The clip starts with that picture: opening the sound system, which
+    // may even start a helper process, does not hold the picture up.
+    Start::nachErstemBild(this, [this] { erstesBildGezeigt(); });
+}
+
+void Intro::erstesBildGezeigt()
+{
+    if (!m_klangGestartet && !m_klangAus) {
+        m_klangGestartet = true;
+        m_klang.abspielen();
+    }
+    bilderLaden();
 }
 
 void Intro::bilderLaden()
@@ -106,7 +116,8 @@ bool Intro::blendetAus() const
 
 void Intro::Timer1_Timer()
 {
-    bilderLaden();
+    // Also for a splash whose first picture has not been reported yet.
+    erstesBildGezeigt();
     ++m_introTakt;
     switch (m_introTakt) {
     case 5:

@@ -56,6 +56,7 @@ private:
     void ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::milliseconds dauer,
                     std::function<void()> danach);
     void klangAnhalten();
+    void erstesBildGezeigt();
     void bilderLaden();
 
     Zufall &m_zufall;
@@ -63,5 +64,6 @@ private:
     Tempo m_tempo;
     int m_introTakt = 0;
     bool m_klangAus = false;
+    bool m_klangGestartet = false;
     bool m_bilderGeladen = false;
 };

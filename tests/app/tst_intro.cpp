@@ -101,11 +101,15 @@ void TstIntro::fenster()
     QCOMPARE(intro.Picture1->geometry(), QRect(24, 16, 505, 233));
     QCOMPARE(intro.Image5->geometry(), QRect(184, 272, 185, 72));
     QVERIFY(intro.Image5->gestreckt());
-    // The load hides all but the maker's logo and starts the clip and the timeline.
+    // The load hides all but the maker's logo and starts the timeline; the
+    // clip starts with the first picture on the screen.
     QCOMPARE(sichtbar(intro), QStringLiteral("Picture1"));
-    QCOMPARE(klang.protokoll, QStringList{QStringLiteral("abspielen")});
+    QVERIFY(klang.protokoll.isEmpty());
     QVERIFY(intro.Timer1->isActive());
     QCOMPARE(intro.Timer1->interval(), 1000);
+    QCOMPARE(intro.introTakt(), 0);
+    intro.show();
+    QTRY_COMPARE(klang.protokoll, QStringList{QStringLiteral("abspielen")});
     QCOMPARE(intro.introTakt(), 0);
 }
 

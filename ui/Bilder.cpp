@@ -130,6 +130,15 @@ void eingebauteDatenLoslassen()
 #endif
 }
 
+// Whether the fonts are registered. Until then, which is until the splash
+// shows its first picture, no pages are let go: finding where the block lies
+// takes a few milliseconds that the first picture need not wait for.
+bool &schriftenDa()
+{
+    static bool da = false;
+    return da;
+}
+
 // Every picture is a PNG: naming the format spares loading and asking every
 // image plugin Qt has, which costs more than decoding a small picture.
 QImage lesen(const QString &datei)
@@ -141,7 +150,8 @@ QImage lesen(const QString &datei)
     QImageReader leser(&puffer, QByteArrayLiteral("png"));
     leser.setAutoDetectImageFormat(false);
     const QImage bild = leser.read();
-    eingebauteDatenLoslassen();
+    if (schriftenDa())
+        eingebauteDatenLoslassen();
     return bild;
 }
 
@@ -254,6 +264,7 @@ void registriereSchriften()
             if (id >= 0 && familie.isEmpty())
                 familie = QFontDatabase::applicationFontFamilies(id).value(0);
         }
+        schriftenDa() = true;
         eingebauteDatenLoslassen();
         if (!familie.isEmpty()) {
             QFont::insertSubstitution(QStringLiteral("Arial"), familie);

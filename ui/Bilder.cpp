@@ -155,6 +155,66 @@ QImage lesen(const QString &datei)
     return bild;
 }
 
+} // namespace
+
+// Binary PPM as the asset generator writes it for the splash's first picture:
+// "P6", width, height and 255, separated by white space (comments allowed),
+// one white-space byte, then R, G, B for each pixel, row by row.
+QImage Bilder::ausPpm(QByteArrayView daten)
+{
+    qsizetype pos = 0;
+    const auto leerraum = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    // The next header number, or -1.
+    const auto zahl = [&]() -> qint64 {
+        for (;;) {
+            while (pos < daten.size() && leerraum(daten[pos]))
+                ++pos;
+            if (pos < daten.size() && daten[pos] == '#') {
+                while (pos < daten.size() && daten[pos] != '\n' && daten[pos] != '\r')
+                    ++pos;
+                continue;
+            }
+            break;
+        }
+        qint64 wert = -1;
+        while (pos < daten.size() && daten[pos] >= '0' && daten[pos] <= '9' && wert < 1'000'000)
+            wert = (wert < 0 ? 0 : wert * 10) + (daten[pos++] - '0');
+        return wert;
+    };
+    if (!daten.startsWith("P6"))
+        return {};
+    pos = 2;
+    const qint64 breite = zahl(), hoehe = zahl(), hoechstwert = zahl();
+    if (breite <= 0 || hoehe <= 0 || breite > 16384 || hoehe > 16384 || hoechstwert != 255 || pos >= daten.size()
+        || !leerraum(daten[pos]))
+        return {};
+    ++pos;
+    if (daten.size() - pos < breite * hoehe * 3)
+        return {};
+    QImage bild(int(breite), int(hoehe), QImage::Format_RGB32);
+    const auto *quelle = reinterpret_cast<const uchar *>(daten.data() + pos);
+    for (int y = 0; y < bild.height(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x, quelle += 3)
+            zeile[x] = qRgb(quelle[0], quelle[1], quelle[2]);
+    }
+    return bild;
+}
+
+namespace {
+
+// The splash's first picture comes as bare pixels: copying them is quicker
+// than unpacking a PNG, and nothing else stands between the start and it.
+QImage rohLesen(const QString &datei)
+{
+    const QResource quelle(datei);
+    const QByteArray daten = ressource(quelle);
+    QImage bild = Bilder::ausPpm(daten);
+    if (schriftenDa())
+        eingebauteDatenLoslassen();
+    return bild;
+}
+
 // On screens of normal density the picture is kept at its logical size:
 // holding the double-size drawing there only costs four times the memory.
 qreal zielAufloesung()
@@ -173,6 +233,9 @@ QPixmap decodieren(const QString &name)
     if (zielAufloesung() < Aufloesung) {
         // A picture that also comes at its logical size is read as it is,
         // without decoding four times the pixels and scaling them down.
+        const QString roh = QStringLiteral(":/bilder/%1_klein.ppm").arg(name);
+        if (QFile::exists(roh))
+            return QPixmap::fromImage(rohLesen(roh));
         const QString klein = pfad(name + QLatin1String("_klein"));
         if (QFile::exists(klein))
             return QPixmap::fromImage(lesen(klein));

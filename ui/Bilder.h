@@ -5,7 +5,9 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QByteArrayView>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -17,6 +19,8 @@ QPixmap lade(const QString &name);  // ":/bilder/<name>.png"
 // Lets go of the pictures nobody shows any more; lade() does so on its own,
 // a window that closes for good calls it so as not to wait for the next one.
 void aufraeumen();
+// A binary PPM with 255 as its largest value, or a null image.
+QImage ausPpm(QByteArrayView daten);
 QIcon symbol();                     // the red question mark
 QCursor blauerPfeil();
 QCursor schwarzerPfeil();

@@ -64,9 +64,11 @@ const Soll pixelgenau[] = {
     {"icon_128", 128, 128}, {"icon_256", 256, 256},
 };
 
+// Read with Qt's own readers: the splash's first picture comes as a PPM.
 QImage laden(const QString &name)
 {
-    return QImage(QStringLiteral(":/bilder/%1.png").arg(name));
+    const QString png = QStringLiteral(":/bilder/%1.png").arg(name);
+    return QImage(QFile::exists(png) ? png : QStringLiteral(":/bilder/%1.ppm").arg(name));
 }
 
 } // namespace
@@ -85,6 +87,9 @@ private slots:
     void zeigerSpitzeObenLinks_data();
     void zeigerSpitzeObenLinks();
     void nachDemLoslassenUnveraendert();
+    void ppmLesen_data();
+    void ppmLesen();
+    void splashBildAlsPpmWieQtEsLiest();
     void klangKopf();
     void klangHoerbarOhneUebersteuern();
 
@@ -117,6 +122,7 @@ void TestAssets::keineUnbekanntenBilder()
     for (const Soll &s : bilder) {
         bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral(".png"));
         bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral("_klein.png"));
+        bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral("_klein.ppm"));
     }
     for (const Soll &s : pixelgenau)
         bekannt.insert(QString::fromLatin1(s.name) + QStringLiteral(".png"));
@@ -304,6 +310,45 @@ void TestAssets::nachDemLoslassenUnveraendert()
         QCOMPARE(Bilder::lade(QString::fromLatin1(s.name)).toImage(), erstesMal.value(QString::fromLatin1(s.name)));
     QCOMPARE(beschriftet(), textVorher);
     QCOMPARE(fingerabdruck(), vorher);
+}
+
+void TestAssets::ppmLesen_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QSize>("groesse"); // empty: not read
+    const QByteArray pixel("\x10\x20\x30\xff\x00\x80", 6);
+    QTest::newRow("schlicht") << QByteArray("P6\n2 1\n255\n") + pixel << QSize(2, 1);
+    QTest::newRow("Kommentar und Leerraum") << QByteArray("P6 # vom Generator\n 2\t1\r\n255 ") + pixel << QSize(2, 1);
+    QTest::newRow("Daten zu kurz") << QByteArray("P6\n2 1\n255\n") + pixel.left(5) << QSize();
+    QTest::newRow("mehr als ein Byte je Farbe") << QByteArray("P6\n2 1\n65535\n") + pixel + pixel << QSize();
+    QTest::newRow("Textform P3") << QByteArray("P3\n1 1\n255\n16 32 48\n") << QSize();
+    QTest::newRow("ohne Trenner vor den Pixeln") << QByteArray("P6\n2 1\n255") << QSize();
+    QTest::newRow("Breite null") << QByteArray("P6\n0 1\n255\n") << QSize();
+    QTest::newRow("riesig") << QByteArray("P6\n99999999999 99999999999\n255\n") + pixel << QSize();
+    QTest::newRow("leer") << QByteArray() << QSize();
+}
+
+void TestAssets::ppmLesen()
+{
+    QFETCH(QByteArray, datei);
+    QFETCH(QSize, groesse);
+    const QImage bild = Bilder::ausPpm(datei);
+    QCOMPARE(bild.size(), groesse.isEmpty() ? QSize(0, 0) : groesse);
+    if (groesse.isEmpty())
+        return;
+    QCOMPARE(bild.pixel(0, 0), qRgb(0x10, 0x20, 0x30));
+    QCOMPARE(bild.pixel(1, 0), qRgb(0xff, 0x00, 0x80));
+}
+
+// The game's own reader and Qt's agree on the splash's first picture.
+void TestAssets::splashBildAlsPpmWieQtEsLiest()
+{
+    QFile datei(QStringLiteral(":/bilder/macher_logo_klein.ppm"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QImage eigen = Bilder::ausPpm(datei.readAll());
+    const QImage qt(QStringLiteral(":/bilder/macher_logo_klein.ppm"));
+    QVERIFY(!eigen.isNull());
+    QCOMPARE(eigen.convertToFormat(QImage::Format_RGB32), qt.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestAssets)

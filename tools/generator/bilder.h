@@ -26,6 +26,12 @@ struct Bildauftrag
     // the pixels only to throw three quarters away.
     int faktor = 2;
     bool kleinDazu() const { return faktor > 1; }
+    // The logical-size picture as bare pixels (binary PPM) instead of a PNG,
+    // for the picture the splash shows first: copying pixels is quicker than
+    // unpacking a PNG, and nothing else stands between the start and it.
+    // Opaque pictures only.
+    bool kleinRoh = false;
+    QString kleinDatei() const { return name + (kleinRoh ? QStringLiteral("_klein.ppm") : QStringLiteral("_klein.png")); }
 };
 
 struct Einstellungen

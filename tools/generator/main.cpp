@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -43,6 +44,17 @@ QByteArray alsPng(const QImage &bild)
     return daten;
 }
 
+// Binary PPM: a short text header, then the pixels row by row as R, G, B.
+QByteArray alsPpm(const QImage &bild)
+{
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
+    QByteArray daten = QByteArray("P6\n") + QByteArray::number(rgb.width()) + ' ' + QByteArray::number(rgb.height())
+                       + "\n255\n";
+    for (int y = 0; y < rgb.height(); ++y)
+        daten.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
+    return daten;
+}
+
 QByteArray ressourcenliste(const std::vector<Bildauftrag> &bilder)
 {
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
@@ -52,7 +64,7 @@ QByteArray ressourcenliste(const std::vector<Bildauftrag> &bilder)
     for (const Bildauftrag &b : bilder) {
         qrc += "    <file>bilder/" + b.name.toUtf8() + ".png</file>\n";
         if (b.kleinDazu())
-            qrc += "    <file>bilder/" + b.name.toUtf8() + "_klein.png</file>\n";
+            qrc += "    <file>bilder/" + b.kleinDatei().toUtf8() + "</file>\n";
     }
     qrc += "    <file>klang/intro.wav</file>\n</qresource>\n</RCC>\n";
     return qrc;
@@ -143,7 +155,10 @@ int main(int argc, char **argv)
                 gezeichnet.emplace_back(b.name, bild);
             if (b.kleinDazu()) {
                 const QImage klein = bild.scaled(b.logisch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                if (!schreiben(ziel.filePath(QStringLiteral("bilder/%1_klein.png").arg(b.name)), alsPng(klein)))
+                if (b.kleinRoh && b.durchsichtig)
+                    throw std::runtime_error("bare pixels carry no transparency: " + b.name.toStdString());
+                if (!schreiben(ziel.filePath(QStringLiteral("bilder/") + b.kleinDatei()),
+                               b.kleinRoh ? alsPpm(klein) : alsPng(klein)))
                     return 1;
             }
         }

@@ -181,6 +181,7 @@ std::vector<Bildauftrag> vorspannbilder(const Einstellungen &e)
 {
     const QString name = e.autor;
     Bildauftrag logo{QStringLiteral("macher_logo"), {502, 228}, macherLogo};
+    logo.kleinRoh = true;
     std::vector<Bildauftrag> liste = {
         logo,
         {QStringLiteral("present"), {271, 124}, present},

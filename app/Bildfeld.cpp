@@ -84,5 +84,14 @@ void Bildfeld::pumpen()
 void Bildfeld::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), ansicht());
+    if (m_veraltet) {
+        // Nothing has been filled in since the picture was set: the face
+        // would only be the back colour and the picture, so they are drawn
+        // as they are, and the face is built when the first block goes.
+        p.fillRect(rect(), QColor(m_hintergrund));
+        if (!m_bild.isNull())
+            p.drawPixmap(QPoint(0, 0), m_bild);
+        return;
+    }
+    p.drawImage(QPoint(0, 0), m_ansicht);
 }

@@ -60,7 +60,6 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setGestreckt(true);
     twips::setze(Image5, 2760, 4080, 2775, 1080);
-    Image5->setCursor(Bilder::schwarzerPfeil());
     Image5->alsKnopf(QStringLiteral("zum Spiel"));
     connect(Image5, &Bild::geklickt, this, &Intro::Image5_Click);
 
@@ -102,6 +101,7 @@ void Intro::bilderLaden()
     Picture3->setBild(Bilder::lade(QStringLiteral("titelspruch")));
     Picture4->setBild(Bilder::lade(QStringLiteral("spielname")));
     Image5->setBildName(QStringLiteral("zum_spiel"));
+    Image5->setCursor(Bilder::schwarzerPfeil());
 }
 
 Intro::~Intro() = default;

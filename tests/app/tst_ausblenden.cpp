@@ -66,6 +66,7 @@ private slots:
     void stil4_data();
     void stil4();
     void stil4MitEchtemZufall();
+    void bildschirmZeigtDasGesicht();
 };
 
 void TstAusblenden::rundung_data()
@@ -313,6 +314,30 @@ void TstAusblenden::stil4MitEchtemZufall()
     QVERIFY(gesehen.size() > 6000);
     auf.abspielen(feld, 0, s.size());
     QCOMPARE(zaehle(feld.ansicht(), Schwarz), feld.ansicht().width() * feld.ansicht().height());
+}
+
+// What the box paints on the screen is its face, before the first block (when
+// it draws back colour and picture directly) and after.
+void TstAusblenden::bildschirmZeigtDasGesicht()
+{
+    Bildfeld feld;
+    feld.setHintergrund(Schwarz);
+    feld.setzeTwips(0, 0, 1500, 900);
+    QPixmap bild(60, 40); // smaller than the box: the back colour shows around it
+    bild.fill(QColor(200, 40, 10));
+    feld.setBild(bild);
+    feld.setzeZeichenFarbe(Stift);
+    const auto gemalt = [&feld] { return feld.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // Painted first: asking for the face builds it.
+    const QImage vorher = gemalt();
+    QCOMPARE(vorher, feld.ansicht().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(vorher.pixel(0, 0), qRgb(200, 40, 10));
+    QCOMPARE(vorher.pixel(80, 50), Schwarz);
+    feld.fuellen(0, 0, 300, 150);
+    const QImage nachher = gemalt();
+    QCOMPARE(nachher, feld.ansicht().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(nachher.pixel(10, 5), Stift);
+    QCOMPARE(nachher.pixel(10, 30), qRgb(200, 40, 10));
 }
 
 QTEST_MAIN(TstAusblenden)

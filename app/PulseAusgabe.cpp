@@ -3,7 +3,12 @@
 
 #include "PulseAusgabe.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <mutex>
@@ -123,11 +128,87 @@ private:
 
 } // namespace
 
-Ausgabefabrik pulseAusgabe(const char *bibliothek)
+namespace {
+
+// Whether a client.conf names a server: an uncommented default-server line.
+bool nenntServer(const QString &datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!f.atEnd()) {
+        const QByteArray zeile = f.readLine().trimmed();
+        if (zeile.startsWith("default-server")) {
+            const QByteArray rest = zeile.mid(int(qstrlen("default-server"))).trimmed();
+            if (rest.startsWith('=') && !rest.mid(1).trimmed().isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Tonserversuche tonserversucheHier()
+{
+    Tonserversuche suche;
+    suche.umgebung = [](const char *name) { return qEnvironmentVariable(name); };
+    suche.root = geteuid() == 0;
+    suche.uid = getuid();
+    return suche;
+}
+
+bool tonserverDenkbar(const Tonserversuche &suche)
+{
+    const auto gibtEs = [&](const QString &pfad) { return QFileInfo::exists(suche.wurzel + pfad); };
+    if (!suche.umgebung("PULSE_SERVER").isEmpty() || !suche.umgebung("PULSE_CLIENTCONFIG").isEmpty())
+        return true;
+    // A display on another machine may carry the server's address.
+    const QString anzeige = suche.umgebung("DISPLAY");
+    if (!anzeige.isEmpty() && !anzeige.startsWith(QLatin1Char(':')) && !anzeige.startsWith(QLatin1Char('/'))
+        && !anzeige.startsWith(QLatin1String("unix:")))
+        return true;
+
+    QStringList sockel;
+    if (const QString laufzeit = suche.umgebung("XDG_RUNTIME_DIR"); !laufzeit.isEmpty())
+        sockel << laufzeit + QLatin1String("/pulse/native");
+    sockel << QStringLiteral("/run/user/%1/pulse/native").arg(suche.uid) << QStringLiteral("/run/pulse/native")
+           << QStringLiteral("/var/run/pulse/native");
+    for (const QString &s : std::as_const(sockel))
+        if (gibtEs(s))
+            return true;
+
+    QStringList konfig;
+    const QString heim = suche.umgebung("HOME");
+    QString nutzerKonfig = suche.umgebung("XDG_CONFIG_HOME");
+    if (nutzerKonfig.isEmpty() && !heim.isEmpty())
+        nutzerKonfig = heim + QLatin1String("/.config");
+    if (!nutzerKonfig.isEmpty())
+        konfig << nutzerKonfig + QLatin1String("/pulse/client.conf");
+    if (!heim.isEmpty())
+        konfig << heim + QLatin1String("/.pulse/client.conf");
+    konfig << QStringLiteral("/etc/pulse/client.conf");
+    const QDir teile(suche.wurzel + QLatin1String("/etc/pulse/client.conf.d"));
+    for (const QString &teil : teile.entryList({QStringLiteral("*.conf")}, QDir::Files, QDir::Name))
+        konfig << QLatin1String("/etc/pulse/client.conf.d/") + teil;
+    for (const QString &k : std::as_const(konfig))
+        if (nenntServer(suche.wurzel + k))
+            return true;
+
+    // The library starts a server of its own when it finds none, but never
+    // for root.
+    return !suche.root && (gibtEs(QStringLiteral("/usr/bin/pulseaudio")) || gibtEs(QStringLiteral("/bin/pulseaudio")));
+}
+
+Ausgabefabrik pulseAusgabe(const char *bibliothek, Tonserversuche suche)
 {
     auto bib = std::make_shared<Bibliothek>();
-    return [bib, datei = QByteArray(bibliothek)](const WavFormat &format,
-                                                  QString *fehler) -> std::unique_ptr<Klangausgabe> {
+    return [bib, datei = QByteArray(bibliothek), suche = std::move(suche)](
+               const WavFormat &format, QString *fehler) -> std::unique_ptr<Klangausgabe> {
+        if (!tonserverDenkbar(suche)) {
+            *fehler = QStringLiteral("kein Tonserver zu finden");
+            return nullptr;
+        }
         std::call_once(bib->geladen, [&] { bib->laden(datei.constData()); });
         if (!bib->neu) {
             *fehler = bib->fehler;

@@ -28,6 +28,13 @@ void Bildfeld::setBild(const QPixmap &bild)
     neuZeichnen();
 }
 
+void Bildfeld::loslassen()
+{
+    m_bild = QPixmap();
+    m_ansicht = QImage();
+    neuZeichnen();
+}
+
 void Bildfeld::setHintergrund(QRgb farbe)
 {
     m_hintergrund = farbe;

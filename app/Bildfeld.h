@@ -23,6 +23,8 @@ public:
     void setzeTwips(int links, int oben, int breite, int hoehe);
     void setBild(const QPixmap &bild);
     void setHintergrund(QRgb farbe);
+    // Lets go of the picture and the face; the box then shows its back colour.
+    void loslassen();
 
     int innenBreite() const override { return m_breite; }
     int innenHoehe() const override { return m_hoehe; }

@@ -178,6 +178,10 @@ void Intro::Image5_Click()
     setCursor(Qt::WaitCursor);
     Image5->setCursor(Qt::WaitCursor);
     klangAnhalten();
+    // Nothing is drawn into the splash any more: its pictures go before the
+    // main window is built, which would otherwise hold both at once.
+    for (Bildfeld *feld : {Picture1, Picture2, Picture3, Picture4})
+        feld->loslassen();
     emit hauptfensterZeigen();
     close();
 }

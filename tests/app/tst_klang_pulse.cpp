@@ -7,6 +7,7 @@
 // fall silent soon after anhalten().
 
 #include "Klang.h"
+#include "KlangWarnungen.h"
 #include "Klangspieler.h"
 #include "PulseAusgabe.h"
 #include "Wav.h"
@@ -47,34 +48,6 @@ bool laut(int ausschlag)
     return ausschlag > 8;
 }
 
-struct Warnungen
-{
-    static inline QMutex mutex;
-    static inline QStringList liste;
-    static inline QtMessageHandler vorher = nullptr;
-
-    Warnungen()
-    {
-        QMutexLocker l(&mutex);
-        liste.clear();
-        vorher = qInstallMessageHandler(&Warnungen::handler);
-    }
-    ~Warnungen() { qInstallMessageHandler(vorher); }
-    static void handler(QtMsgType typ, const QMessageLogContext &ort, const QString &text)
-    {
-        if (ort.category && QByteArrayView(ort.category) == "wissolant.klang") {
-            QMutexLocker l(&mutex);
-            liste << text;
-        }
-        if (vorher)
-            vorher(typ, ort, text);
-    }
-    static QStringList alle()
-    {
-        QMutexLocker l(&mutex);
-        return liste;
-    }
-};
 
 } // namespace
 
@@ -117,7 +90,7 @@ void TstKlangPulse::initTestCase()
 
 void TstKlangPulse::ohneBibliothekStumm()
 {
-    Warnungen warnungen;
+    KlangWarnungen warnungen;
     {
         Klangspieler spieler([] { return ressourcenBytes(QStringLiteral(":/klang/intro.wav")); },
                              pulseAusgabe("libwissolant-gibt-es-nicht.so.0"));
@@ -135,7 +108,7 @@ void TstKlangPulse::ohneServerStumm()
 {
     const QByteArray vorher = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_dir.filePath(QStringLiteral("niemand.sock"))));
-    Warnungen warnungen;
+    KlangWarnungen warnungen;
     {
         Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
         klang.abspielen();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "KlangWarnungen.h"
 #include "Klangspieler.h"
 
 #include <QMutex>
@@ -125,35 +126,6 @@ Ausgabefabrik falscheFabrik(std::shared_ptr<Protokoll> p)
     };
 }
 
-// Collects the player's warnings, from whichever thread they come.
-struct Warnungen
-{
-    static inline QMutex mutex;
-    static inline QStringList liste;
-    static inline QtMessageHandler vorher = nullptr;
-
-    Warnungen()
-    {
-        QMutexLocker l(&mutex);
-        liste.clear();
-        vorher = qInstallMessageHandler(&Warnungen::handler);
-    }
-    ~Warnungen() { qInstallMessageHandler(vorher); }
-    static void handler(QtMsgType typ, const QMessageLogContext &ort, const QString &text)
-    {
-        if (ort.category && QByteArrayView(ort.category) == "wissolant.klang") {
-            QMutexLocker l(&mutex);
-            liste << text;
-        }
-        if (vorher)
-            vorher(typ, ort, text);
-    }
-    static QStringList alle()
-    {
-        QMutexLocker l(&mutex);
-        return liste;
-    }
-};
 
 const WavFormat Mono8{1, 22050, 8};
 
@@ -288,7 +260,7 @@ void TstKlangspieler::haengendeAusgabeHaeltNichtAuf()
     auto zeuge = std::make_shared<int>(0); // lives as long as the worker's state
     std::weak_ptr<int> beobachter = zeuge;
     const QByteArray datei = wavDatei(Mono8, 100);
-    Warnungen warnungen;
+    KlangWarnungen warnungen;
     {
         Klangspieler spieler([datei, zeuge] { return datei; },
                              [tor](const WavFormat &, QString *fehler) -> std::unique_ptr<Klangausgabe> {
@@ -334,7 +306,7 @@ void TstKlangspieler::ohneAusgabeStumm()
     QFETCH(bool, lesbar);
     std::atomic<int> versuche = 0;
     std::atomic<int> gelesen = 0;
-    Warnungen warnungen;
+    KlangWarnungen warnungen;
     {
         Klangspieler spieler(
             [datei, &gelesen] {

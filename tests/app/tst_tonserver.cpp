@@ -4,6 +4,7 @@
 // Whether the game looks for a sound server before it loads the sound
 // library: on a machine where none can answer, the library stays unloaded.
 
+#include "KlangWarnungen.h"
 #include "Klangspieler.h"
 #include "PulseAusgabe.h"
 #include "Wav.h"
@@ -11,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -115,27 +114,6 @@ void TstTonserver::denkbar()
     QCOMPARE(tonserverDenkbar(suche(wurzel.path(), umgebung, root)), erwartet);
 }
 
-namespace {
-QMutex warnungenMutex;
-QStringList warnungen;
-QtMessageHandler vorher = nullptr;
-
-void merken(QtMsgType typ, const QMessageLogContext &ort, const QString &text)
-{
-    if (ort.category && QByteArrayView(ort.category) == "wissolant.klang") {
-        QMutexLocker sperre(&warnungenMutex);
-        warnungen << text;
-        return;
-    }
-    vorher(typ, ort, text);
-}
-
-QStringList gemerkt()
-{
-    QMutexLocker sperre(&warnungenMutex);
-    return warnungen;
-}
-} // namespace
 
 // The whole way of a play: no server to be found, so one warning, silence,
 // and the library never mapped into the process.
@@ -144,15 +122,15 @@ void TstTonserver::ohneServerBleibtDieBibliothekUngeladen()
     QTemporaryDir wurzel;
     QVERIFY(wurzel.isValid());
     QVERIFY(!pulseGeladen());
-    vorher = qInstallMessageHandler(merken);
+    KlangWarnungen warnungen;
     {
         Klangspieler spieler([] { return ressourcenBytes(QStringLiteral(":/klang/intro.wav")); },
                              pulseAusgabe("libpulse-simple.so.0", suche(wurzel.path(), {}, true)));
         spieler.abspielen();
-        QTRY_COMPARE(gemerkt().size(), 1);
+        QTRY_COMPARE(warnungen.alle().size(), 1);
     }
-    qInstallMessageHandler(vorher);
-    QVERIFY2(gemerkt().first().contains(QStringLiteral("kein Tonserver zu finden")), qPrintable(gemerkt().first()));
+    QVERIFY2(warnungen.alle().first().contains(QStringLiteral("kein Tonserver zu finden")),
+             qPrintable(warnungen.alle().first()));
     QVERIFY(!pulseGeladen());
 }
 

@@ -4,8 +4,6 @@
 #include "KlangWarnungen.h"
 #include "Klangspieler.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QtEndian>
 #include <QtTest>
 

@@ -9,7 +9,7 @@
 #include "Intro.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QMetaObject>
 
 Programm::Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo,
                    std::function<void()> beenden)
@@ -50,16 +50,21 @@ void Programm::endeZeigen()
 {
     if (m_ende)
         return;
+    // The main window is closed for good: it goes, with its window's buffer,
+    // before the closing window paints for the first time, not only when
+    // that has drawn its last ray. Not at once, though: its own close event
+    // is still on the way back. Posted before the closing window is shown,
+    // the deletion comes before that window's first paint.
+    m_geschlossen = std::move(m_hauptfenster);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_geschlossen.reset();
+            Bilder::aufraeumen();
+        },
+        Qt::QueuedConnection);
     m_ende = std::make_unique<Ende>(m_beenden, m_tempo);
     m_ende->show();
-    // The main window is closed for good: its pictures and controls go now,
-    // not only when the closing window has drawn its last ray. Not at once,
-    // though: its own close event is still on the way back.
-    m_geschlossen = std::move(m_hauptfenster);
-    QTimer::singleShot(0, this, [this] {
-        m_geschlossen.reset();
-        Bilder::aufraeumen();
-    });
 }
 
 void Programm::allesBeenden()

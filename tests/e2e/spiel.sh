@@ -122,7 +122,9 @@ NAMENSFELD="1440 4560 6735 615"                    # Text12 in Frame4
 NAME_WEITER="3600 6120 2130 900"                   # Image50 in Frame4
 BONUS1="1830 5310 945 900"                         # inside Image51 in Frame5
 WEITER="9000 5880 1530 660"                        # where Image38 and Image39 overlap
-ANTWORT="2640 4320 2295 615"                       # inner grid, top left: one of A..D in every layout
+# The inner 2 x 2 grid of A..D. A task with two answers shows only two of
+# the four cells, which two depends on the drawn layout.
+ANTWORTZELLEN=("2640 4320 2295 615" "5400 4320 2295 615" "2640 5400 2295 615" "5400 5400 2295 615")
 PUNKTE="120 840 1575 495"                          # Label25, the score
 NAECHSTE="1100 5350"                               # inside Image42 and Image43
 ENDE="240 5880 2130 1140"                          # Image45 'Ende'
@@ -131,6 +133,18 @@ antwort_angenommen() { # <checksum of the score before the click>
   wert_gesetzt Nr1 || [[ $(pruefsumme "$haupt" $PUNKTE) != "$1" ]]
 }
 mitte() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+# Sets ANTWORT to the first cell of the grid that shows an answer button.
+antwort_gezeigt() {
+  local zelle
+  for zelle in "${ANTWORTZELLEN[@]}"; do
+    # shellcheck disable=SC2086
+    if hell "$haupt" $zelle; then
+      ANTWORT=$zelle
+      return 0
+    fi
+  done
+  return 1
+}
 
 # --- Splash -------------------------------------------------------------
 (cd "$arbeit" && exec env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant \
@@ -199,9 +213,11 @@ for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
   foto "$(printf '07_aufgabe%02d_panel' $aufgabe)" "$haupt"
   # shellcheck disable=SC2046,SC2086
   klick "$haupt" $(mitte $WEITER)
-  # Closing the panel uncovers the answer buttons and enables them.
+  # Closing the panel uncovers the answer buttons and enables them; until
+  # it is gone, its lettering may reach into the grid's lower cells.
   # shellcheck disable=SC2086
-  warte_bis 5 "Antwortknöpfe von Aufgabe $aufgabe nach 'weiter'" hell "$haupt" $ANTWORT
+  warte_bis 5 "Panel von Aufgabe $aufgabe geschlossen" dunkel "$haupt" $WEITER
+  warte_bis 5 "Antwortknöpfe von Aufgabe $aufgabe nach 'weiter'" antwort_gezeigt
   foto "$(printf '08_aufgabe%02d_frage' $aufgabe)" "$haupt"
   # shellcheck disable=SC2086
   punkte_vorher=$(pruefsumme "$haupt" $PUNKTE)

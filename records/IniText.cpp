@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniText.h"
 
+#include <algorithm>
+
 #include <QStringDecoder>
 
 namespace {
@@ -77,6 +79,12 @@ ini::Text zeilenAus(const QString &inhalt)
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normal.replace(u'\r', u'\n');
     t.zeilen = normal.split(u'\n');
+    // Nothing but blanks after the last line end is the padding a rewrite in
+    // place leaves when it is cut short, not a line: kept, it would be
+    // written back as one and stay in the file for good.
+    if (t.zeilen.size() > 1 && std::all_of(t.zeilen.last().cbegin(), t.zeilen.last().cend(),
+                                           [](QChar c) { return c == u' '; }))
+        t.zeilen.last().clear();
     if (t.zeilen.last().isEmpty())
         t.zeilen.removeLast(); // the final line end, not an empty line
     return t;

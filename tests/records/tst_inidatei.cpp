@@ -167,6 +167,9 @@ private slots:
             << QByteArray("[Wissolant]\nNr=1\n") << "Nr" << "2" << QByteArray("[Wissolant]\nNr=2\n");
         QTest::newRow("fehlendes letztes Zeilenende")
             << QByteArray("[Wissolant]\r\nNr=1") << "Nr1" << "9" << QByteArray("[Wissolant]\r\nNr=1\r\nNr1=9\r\n");
+        // What a rewrite in place killed after padding the file leaves behind.
+        QTest::newRow("Auffuellung nach dem letzten Zeilenende faellt weg")
+            << QByteArray("[Wissolant]\r\nNr=1\r\n   ") << "Nr" << "2" << QByteArray("[Wissolant]\r\nNr=2\r\n");
         QTest::newRow("Zeilenumbruch im Wert bleibt auf einer Zeile")
             << QByteArray("[Wissolant]\r\nNr=1\r\n") << "Nr2" << "Anna\r\nNr1=99999"
             << QByteArray("[Wissolant]\r\nNr=1\r\nNr2=Anna Nr1=99999\r\n");

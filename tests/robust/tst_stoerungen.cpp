@@ -221,10 +221,11 @@ private slots:
             static const QRegularExpression form(QStringLiteral(
                 "^\\[Wissolant\\]\r\nNr=(\\d+)\r\nNr1=(\\d+)\r\nNr2=Spieler (\\d+) z+ Ende\r\n$"));
             const QRegularExpressionMatch m = form.match(QString::fromUtf8(jetzt));
-            QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("Lauf %1: %2 Bytes: %3")
+            QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("Lauf %1: %2 Bytes: %3 … %4")
                                                   .arg(lauf)
                                                   .arg(jetzt.size())
-                                                  .arg(QString::fromUtf8(jetzt.left(80)))));
+                                                  .arg(QString::fromUtf8(jetzt.left(80).toPercentEncoding(" []=")),
+                                                       QString::fromUtf8(jetzt.right(30).toPercentEncoding(" ")))));
             const qint64 n = m.captured(1).toLongLong();
             const qint64 n1 = m.captured(2).toLongLong();
             const qint64 n2 = m.captured(3).toLongLong();

@@ -28,7 +28,8 @@ void Einstrahlen(const QImage &Bild, qint16 &StrahlX, qint16 &StrahlY, qint16 &Z
 class Strahlenbuch final : public Strahlenziel
 {
 public:
-    // Window pixels fit 16 bits: tens of thousands of rays take half the room.
+    // Window pixels fit 16 bits: 12 bytes a ray instead of 20, for tens of
+    // thousands of rays.
     struct Linie
     {
         qint16 vonX, vonY, nachX, nachY;

@@ -63,11 +63,16 @@ void Bildfeld::bereitmachen() const
     const qreal aufloesung = qMax<qreal>(1.0, devicePixelRatioF());
     m_ansicht = QImage(size() * aufloesung, QImage::Format_RGB32);
     m_ansicht.setDevicePixelRatio(aufloesung);
-    m_ansicht.fill(m_hintergrund);
-    if (!m_bild.isNull()) {
-        QPainter p(&m_ansicht);
+    m_ansicht.fill(m_hintergrund); // every pixel, also at a density that does not divide evenly
+    QPainter p(&m_ansicht);
+    grundZeichnen(p);
+}
+
+void Bildfeld::grundZeichnen(QPainter &p) const
+{
+    p.fillRect(rect(), QColor(m_hintergrund));
+    if (!m_bild.isNull())
         p.drawPixmap(QPoint(0, 0), m_bild);
-    }
 }
 
 void Bildfeld::fuellen(int x1, int y1, int x2, int y2)
@@ -91,14 +96,11 @@ void Bildfeld::pumpen()
 void Bildfeld::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (m_veraltet) {
-        // Nothing has been filled in since the picture was set: the face
-        // would only be the back colour and the picture, so they are drawn
-        // as they are, and the face is built when the first block goes.
-        p.fillRect(rect(), QColor(m_hintergrund));
-        if (!m_bild.isNull())
-            p.drawPixmap(QPoint(0, 0), m_bild);
-        return;
-    }
-    p.drawImage(QPoint(0, 0), m_ansicht);
+    // Nothing filled in since the picture was set: the face would only be the
+    // back colour and the picture, so they are drawn as they are, and the face
+    // is built when the first block goes.
+    if (m_veraltet)
+        grundZeichnen(p);
+    else
+        p.drawImage(QPoint(0, 0), m_ansicht);
 }

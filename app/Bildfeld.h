@@ -6,6 +6,7 @@
 #include "Zeichenflaeche.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -43,6 +44,8 @@ protected:
 private:
     void neuZeichnen();
     void bereitmachen() const;
+    // The back colour and the picture, as the face starts out.
+    void grundZeichnen(QPainter &p) const;
 
     int m_breite = 0;
     int m_hoehe = 0;

@@ -85,18 +85,11 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
 
 void Intro::erstesBildGezeigt()
 {
-    if (!m_klangGestartet && !m_klangAus) {
-        m_klangGestartet = true;
-        m_klang.abspielen();
-    }
-    bilderLaden();
-}
-
-void Intro::bilderLaden()
-{
-    if (m_bilderGeladen)
+    if (m_erstesBildGezeigt)
         return;
-    m_bilderGeladen = true;
+    m_erstesBildGezeigt = true;
+    if (!m_klangAus)
+        m_klang.abspielen();
     Picture2->setBild(Bilder::lade(QStringLiteral("present")));
     Picture3->setBild(Bilder::lade(QStringLiteral("titelspruch")));
     Picture4->setBild(Bilder::lade(QStringLiteral("spielname")));

@@ -56,14 +56,13 @@ private:
     void ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::milliseconds dauer,
                     std::function<void()> danach);
     void klangAnhalten();
+    // Starts the clip and reads the pictures that are not seen yet.
     void erstesBildGezeigt();
-    void bilderLaden();
 
     Zufall &m_zufall;
     Klang &m_klang;
     Tempo m_tempo;
     int m_introTakt = 0;
     bool m_klangAus = false;
-    bool m_klangGestartet = false;
-    bool m_bilderGeladen = false;
+    bool m_erstesBildGezeigt = false;
 };

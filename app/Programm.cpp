@@ -3,7 +3,6 @@
 
 #include "Programm.h"
 
-#include "Bilder.h"
 #include "Ende.h"
 #include "Form1.h"
 #include "Intro.h"
@@ -56,13 +55,7 @@ void Programm::endeZeigen()
     // is still on the way back. Posted before the closing window is shown,
     // the deletion comes before that window's first paint.
     m_geschlossen = std::move(m_hauptfenster);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_geschlossen.reset();
-            Bilder::aufraeumen();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { m_geschlossen.reset(); }, Qt::QueuedConnection);
     m_ende = std::make_unique<Ende>(m_beenden, m_tempo);
     m_ende->show();
 }

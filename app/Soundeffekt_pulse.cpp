@@ -4,6 +4,7 @@
 #include "Klang.h"
 #include "Klangspieler.h"
 #include "PulseAusgabe.h"
+#include "Ressource.h"
 #include "Wav.h"
 
 struct Soundeffekt::Innen

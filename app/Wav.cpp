@@ -3,8 +3,6 @@
 
 #include "Wav.h"
 
-#include <QResource>
-
 #include <cstdint>
 
 namespace {
@@ -90,14 +88,4 @@ std::optional<Wav> liesWav(QByteArrayView datei, QString *fehler)
     // A frame cut off by the file's end is not played half.
     wav.laenge = datenLaenge - datenLaenge % format->bytesProFrame();
     return wav;
-}
-
-QByteArray ressourcenBytes(const QString &pfad)
-{
-    const QResource ressource(pfad);
-    if (!ressource.isValid())
-        return {};
-    if (ressource.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(ressource.data()), ressource.size());
-    return ressource.uncompressedData();
 }

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -34,8 +33,3 @@ struct Wav
 // the file holds is cut to what is there. Returns nothing for anything else;
 // *fehler (if given) then says why.
 std::optional<Wav> liesWav(QByteArrayView datei, QString *fehler = nullptr);
-
-// The bytes of a clip compiled into the program. A resource stored without
-// compression is handed out in place, without a copy; a compressed one is
-// unpacked. Empty if there is no such resource.
-QByteArray ressourcenBytes(const QString &pfad);

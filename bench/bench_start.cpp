@@ -17,11 +17,11 @@
 // carries no measuring code.
 
 #include "Messlauf.h"
+#include "Uhr.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,12 +32,6 @@
 #include <unistd.h>
 
 namespace {
-
-long long uhrNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 struct Lauf
 {

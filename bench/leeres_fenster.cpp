@@ -8,12 +8,13 @@
 //   leeres_fenster --speicher paints the window once into its backing store
 //                             and ends (for the peak resident set its parent
 //                             reads)
+#include "Uhr.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -28,8 +29,7 @@ public:
             m_gemeldet = true;
             // Queued: the paint is handled and on the screen first.
             QTimer::singleShot(0, [] {
-                const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(jetzt).count()));
+                std::printf("%lld\n", uhrNs());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -21,6 +21,7 @@
 #include "Rahmen.h"
 #include "Spielstand.h"
 #include "Start.h"
+#include "Uhr.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -29,17 +30,10 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-long long uhrNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // The game's own start, up to the splash's first picture.
 int spiel(int argc, char **argv)

@@ -3,6 +3,7 @@
 
 #include "Bilder.h"
 
+#include "Ressource.h"
 
 #include <QBuffer>
 #include <QDirIterator>
@@ -58,18 +59,6 @@ QString pfad(const QString &name)
     return QStringLiteral(":/bilder/%1.png").arg(name);
 }
 
-// The bytes of a compiled-in file where they lie, without a copy: a font
-// registered by its resource path is read into memory whole, and read once
-// more for every size and weight that is drawn.
-QByteArray ressource(const QResource &datei)
-{
-    if (!datei.isValid())
-        return {};
-    if (datei.compressionAlgorithm() != QResource::NoCompression)
-        return datei.uncompressedData();
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(datei.data()), datei.size());
-}
-
 #if defined(Q_OS_LINUX)
 // Whether the bytes lie wholly in a read-only segment of the program or of a
 // library, where every page is a copy of the file on disk.
@@ -99,6 +88,15 @@ bool inNurLesbaremSegment(quintptr anfang, quintptr ende)
 }
 #endif
 
+// Whether the fonts are registered. Until then, which is until the splash
+// shows its first picture, no pages are let go: finding where the block lies
+// takes a few milliseconds that the first picture need not wait for.
+bool &schriftenDa()
+{
+    static bool da = false;
+    return da;
+}
+
 // The compiled-in files (pictures, fonts, the sound clip) lie in one block of
 // the program file. The system maps the pages of such a block in large runs
 // whenever one byte of it is read, so that soon the whole block counts as the
@@ -107,6 +105,8 @@ bool inNurLesbaremSegment(quintptr anfang, quintptr ende)
 void eingebauteDatenLoslassen()
 {
 #if defined(Q_OS_LINUX)
+    if (!schriftenDa())
+        return;
     static const auto [von, bis] = [] {
         quintptr anfang = ~quintptr(0), ende = 0;
         for (const char *ordner : {":/bilder", ":/fonts", ":/klang"}) {
@@ -130,28 +130,23 @@ void eingebauteDatenLoslassen()
 #endif
 }
 
-// Whether the fonts are registered. Until then, which is until the splash
-// shows its first picture, no pages are let go: finding where the block lies
-// takes a few milliseconds that the first picture need not wait for.
-bool &schriftenDa()
-{
-    static bool da = false;
-    return da;
-}
-
-// Every picture is a PNG: naming the format spares loading and asking every
-// image plugin Qt has, which costs more than decoding a small picture.
+// Every picture is a PNG, but for the splash's first one, which comes as
+// bare pixels. Naming the format spares loading and asking every image
+// plugin Qt has, which costs more than decoding a small picture.
 QImage lesen(const QString &datei)
 {
-    const QResource quelle(datei);
-    QByteArray daten = ressource(quelle);
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, QByteArrayLiteral("png"));
-    leser.setAutoDetectImageFormat(false);
-    const QImage bild = leser.read();
-    if (schriftenDa())
-        eingebauteDatenLoslassen();
+    QByteArray daten = ressourcenBytes(datei);
+    QImage bild;
+    if (datei.endsWith(QLatin1String(".ppm"))) {
+        bild = Bilder::ausPpm(daten);
+    } else {
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader leser(&puffer, QByteArrayLiteral("png"));
+        leser.setAutoDetectImageFormat(false);
+        bild = leser.read();
+    }
+    eingebauteDatenLoslassen();
     return bild;
 }
 
@@ -203,18 +198,6 @@ QImage Bilder::ausPpm(QByteArrayView daten)
 
 namespace {
 
-// The splash's first picture comes as bare pixels: copying them is quicker
-// than unpacking a PNG, and nothing else stands between the start and it.
-QImage rohLesen(const QString &datei)
-{
-    const QResource quelle(datei);
-    const QByteArray daten = ressource(quelle);
-    QImage bild = Bilder::ausPpm(daten);
-    if (schriftenDa())
-        eingebauteDatenLoslassen();
-    return bild;
-}
-
 // On screens of normal density the picture is kept at its logical size:
 // holding the double-size drawing there only costs four times the memory.
 qreal zielAufloesung()
@@ -233,12 +216,12 @@ QPixmap decodieren(const QString &name)
     if (zielAufloesung() < Aufloesung) {
         // A picture that also comes at its logical size is read as it is,
         // without decoding four times the pixels and scaling them down.
-        const QString roh = QStringLiteral(":/bilder/%1_klein.ppm").arg(name);
-        if (QFile::exists(roh))
-            return QPixmap::fromImage(rohLesen(roh));
-        const QString klein = pfad(name + QLatin1String("_klein"));
-        if (QFile::exists(klein))
-            return QPixmap::fromImage(lesen(klein));
+        // The splash's first picture comes as bare pixels (see lesen).
+        const QString klein[] = {QStringLiteral(":/bilder/%1_klein.ppm").arg(name),
+                                 pfad(name + QLatin1String("_klein"))};
+        for (const QString &datei : klein)
+            if (QFile::exists(datei))
+                return QPixmap::fromImage(lesen(datei));
         const QImage bild = lesen(pfad(name));
         if (bild.isNull())
             return QPixmap();
@@ -322,8 +305,11 @@ void registriereSchriften()
     static const bool erledigt = [] {
         QString familie;
         for (const char *datei : {"Regular", "Bold"}) {
+            // From the bytes where they lie: registered by its resource path,
+            // a font is read into memory whole, and once more for every size
+            // and weight that is drawn.
             const int id = QFontDatabase::addApplicationFontFromData(
-                ressource(QResource(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(datei)))));
+                ressourcenBytes(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(datei))));
             if (id >= 0 && familie.isEmpty())
                 familie = QFontDatabase::applicationFontFamilies(id).value(0);
         }

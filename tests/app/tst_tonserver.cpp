@@ -7,6 +7,7 @@
 #include "KlangWarnungen.h"
 #include "Klangspieler.h"
 #include "PulseAusgabe.h"
+#include "Ressource.h"
 #include "Wav.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Ressource.h"
 #include "Wav.h"
 
 #include <QFile>

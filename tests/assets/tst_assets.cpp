@@ -11,7 +11,6 @@
 #include <QtCore/QtEndian>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QResource>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>

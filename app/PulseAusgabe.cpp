@@ -4,6 +4,7 @@
 #include "PulseAusgabe.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -188,8 +189,14 @@ bool tonserverDenkbar(const Tonserversuche &suche)
     if (!heim.isEmpty())
         konfig << heim + QLatin1String("/.pulse/client.conf");
     konfig << QStringLiteral("/etc/pulse/client.conf");
-    const QDir teile(suche.wurzel + QLatin1String("/etc/pulse/client.conf.d"));
-    for (const QString &teil : teile.entryList({QStringLiteral("*.conf")}, QDir::Files, QDir::Name))
+    // Matched by hand: a name filter would load the pattern engine, only to
+    // find, in most places, that no sound server exists.
+    QStringList teile;
+    for (QDirIterator it(suche.wurzel + QLatin1String("/etc/pulse/client.conf.d"), QDir::Files); it.hasNext();)
+        if (const QString name = QFileInfo(it.next()).fileName(); name.endsWith(QLatin1String(".conf")))
+            teile << name;
+    teile.sort();
+    for (const QString &teil : std::as_const(teile))
         konfig << QLatin1String("/etc/pulse/client.conf.d/") + teil;
     for (const QString &k : std::as_const(konfig))
         if (nenntServer(suche.wurzel + k))

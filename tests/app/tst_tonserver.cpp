@@ -86,6 +86,8 @@ void TstTonserver::denkbar_data()
                                            << false << false;
     QTest::newRow("client.conf.d") << nutzer << QStringList{"/etc/pulse/client.conf.d/50-fern.conf=default-server=x\n"}
                                    << false << true;
+    QTest::newRow("client.conf.d, aber nicht .conf")
+        << nutzer << QStringList{"/etc/pulse/client.conf.d/50-fern.conf.alt=default-server=x\n"} << false << false;
     QTest::newRow("client.conf des Nutzers")
         << nutzer << QStringList{"/home/ich/.config/pulse/client.conf=default-server = unix:/tmp/s\n"} << false
         << true;

@@ -62,6 +62,10 @@ void Start::einrichten()
 void Start::spaeterEinrichten()
 {
     registriereSchriften();
+    // Every control sets its own face, but a text field lays out its empty
+    // text before it has one: with the system's face as the default, a
+    // whole second font would be opened just for that.
+    QApplication::setFont(arial(QApplication::font().pointSizeF()));
     QApplication::setWindowIcon(Bilder::symbol());
 }
 

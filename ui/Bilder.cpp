@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
 #include <QScreen>
 
@@ -256,15 +258,75 @@ QPixmap Bilder::lade(const QString &name)
     return bild;
 }
 
+namespace {
+
+// The window icon, read each time a size is asked for and kept nowhere. The
+// windowing system copies the pixels once, when a window is made; held as
+// pictures they would cost a third of a megabyte in every window that has
+// the icon, for the whole game.
+class Symbolquelle final : public QIconEngine
+{
+public:
+    void paint(QPainter *maler, const QRect &feld, QIcon::Mode art, QIcon::State zustand) override
+    {
+        maler->drawPixmap(feld, pixmap(feld.size(), art, zustand));
+    }
+
+    // The smallest drawing that covers the size, scaled down to fit it, or
+    // the largest one as it is. A window's icon has only the one look, so
+    // mode and state change nothing.
+    QPixmap pixmap(const QSize &groesse, QIcon::Mode, QIcon::State) override
+    {
+        const Zeichnung &z = fuer(groesse);
+        const QImage bild = lesen(pfad(QLatin1String(z.name)));
+        if (bild.isNull())
+            return QPixmap();
+        if (bild.width() > groesse.width() || bild.height() > groesse.height())
+            return QPixmap::fromImage(bild.scaled(groesse, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return QPixmap::fromImage(bild);
+    }
+
+    QSize actualSize(const QSize &groesse, QIcon::Mode, QIcon::State) override
+    {
+        const int kante = qMin(fuer(groesse).kante, qMin(groesse.width(), groesse.height()));
+        return QSize(kante, kante);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> groessen;
+        for (const Zeichnung &z : Zeichnungen)
+            groessen << QSize(z.kante, z.kante);
+        return groessen;
+    }
+
+    QIconEngine *clone() const override { return new Symbolquelle; }
+    QString key() const override { return QStringLiteral("wissolant-symbol"); }
+
+private:
+    struct Zeichnung
+    {
+        int kante;
+        const char *name;
+    };
+    static constexpr Zeichnung Zeichnungen[] = {{16, "icon_16"},  {32, "icon_klein"},  {48, "icon_48"},
+                                                {64, "icon_64"},  {128, "icon_128"}, {256, "icon_256"}};
+
+    static const Zeichnung &fuer(const QSize &groesse)
+    {
+        const int gesucht = qMin(groesse.width(), groesse.height());
+        for (const Zeichnung &z : Zeichnungen)
+            if (z.kante >= gesucht)
+                return z;
+        return Zeichnungen[std::size(Zeichnungen) - 1];
+    }
+};
+
+} // namespace
+
 QIcon Bilder::symbol()
 {
-    QIcon icon;
-    for (const char *name : {"icon", "icon_16", "icon_48", "icon_64", "icon_128", "icon_256"}) {
-        const QPixmap bild = QPixmap::fromImage(lesen(pfad(QLatin1String(name))));
-        if (!bild.isNull())
-            icon.addPixmap(bild);
-    }
-    return icon;
+    return QIcon(new Symbolquelle);
 }
 
 QCursor Bilder::blauerPfeil()

@@ -85,6 +85,8 @@ private slots:
     void kleineBilderWieVerkleinert();
     void zeigerSpitzeObenLinks_data();
     void zeigerSpitzeObenLinks();
+    void symbolInJederGroesse_data();
+    void symbolInJederGroesse();
     void nachDemLoslassenUnveraendert();
     void ppmLesen_data();
     void ppmLesen();
@@ -203,6 +205,40 @@ void TestAssets::zeigerSpitzeObenLinks()
     QVERIFY(bild.hasAlphaChannel());
     QVERIFY(qAlpha(bild.pixel(deckend * 2)) > 128);
     QCOMPARE(qAlpha(bild.pixel(durchsichtig * 2)), 0);
+}
+
+// The window icon offers each size it is drawn in, hands out that drawing
+// pixel for pixel, and scales the next larger one down for sizes in between.
+void TestAssets::symbolInJederGroesse_data()
+{
+    QTest::addColumn<QSize>("gefragt");
+    QTest::addColumn<QSize>("erwartet");
+    QTest::addColumn<QString>("zeichnung"); // the file given out unchanged, or empty when scaled
+    for (const auto &[kante, name] : {std::pair{16, "icon_16"}, {32, "icon_klein"}, {48, "icon_48"},
+                                      {64, "icon_64"}, {128, "icon_128"}, {256, "icon_256"}})
+        QTest::addRow("%d", kante) << QSize(kante, kante) << QSize(kante, kante) << QString::fromLatin1(name);
+    QTest::newRow("dazwischen") << QSize(24, 24) << QSize(24, 24) << QString();
+    QTest::newRow("nicht quadratisch") << QSize(100, 40) << QSize(40, 40) << QString();
+    QTest::newRow("größer als alle") << QSize(512, 512) << QSize(256, 256) << QStringLiteral("icon_256");
+}
+
+void TestAssets::symbolInJederGroesse()
+{
+    QFETCH(QSize, gefragt);
+    QFETCH(QSize, erwartet);
+    QFETCH(QString, zeichnung);
+    const QIcon symbol = Bilder::symbol();
+    QCOMPARE(symbol.availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    QCOMPARE(symbol.actualSize(gefragt), erwartet);
+    const QImage bild = symbol.pixmap(gefragt, 1.0).toImage();
+    QCOMPARE(bild.size(), erwartet);
+    // A pixmap holds premultiplied pixels; so does what it is compared with.
+    if (!zeichnung.isEmpty())
+        QCOMPARE(bild.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 laden(zeichnung).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    else
+        QVERIFY(qAlpha(bild.pixel(bild.width() / 2, bild.height() / 2)) > 0);
 }
 
 QByteArray TestAssets::klang()

@@ -66,7 +66,10 @@ void Start::spaeterEinrichten()
     // text before it has one: with the system's face as the default, a
     // whole second font would be opened just for that.
     QApplication::setFont(arial(QApplication::font().pointSizeF()));
-    QApplication::setWindowIcon(Bilder::symbol());
+    // No icon for the whole application: the windows with a title bar set
+    // their own, and the splash and the closing window have neither title
+    // bar nor taskbar button. Given one anyway, each would read every size
+    // of it just as the closing window comes up, when memory is fullest.
 }
 
 namespace {
@@ -113,7 +116,7 @@ int Start::spielen(const std::function<void(QWidget *splash)> &beimSplash)
     Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
     Programm programm(Ablage::einstellungsDatei(), zufall, klang);
     programm.starten([&beimSplash](QWidget *splash) {
-        // The splash shows no text and no icon: fonts and icon can wait for its first picture.
+        // The splash shows no text: the fonts can wait for its first picture.
         nachErstemBild(splash, spaeterEinrichten);
         if (beimSplash)
             beimSplash(splash);

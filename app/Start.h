@@ -17,8 +17,8 @@ bool desktopVorhanden(QString *meldung);
 // Sets up the application's names once the QApplication exists.
 void einrichten();
 
-// The rest of the set-up (bundled fonts, window icon), which the splash does
-// not need for its first picture.
+// The rest of the set-up (the bundled fonts as the application's face),
+// which the splash does not need for its first picture.
 void spaeterEinrichten();
 
 // Calls `danach` once, as soon as `fenster` has been painted for the first

@@ -8,6 +8,7 @@
 #include "Intro.h"
 
 #include <QApplication>
+#include <QEventLoopLocker>
 #include <QMetaObject>
 
 Programm::Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo,
@@ -47,17 +48,22 @@ void Programm::hauptfensterZeigen()
 
 void Programm::endeZeigen()
 {
-    if (m_ende)
+    if (m_ende || m_geschlossen)
         return;
-    // The main window is closed for good: it goes, with its window's buffer,
-    // before the closing window paints for the first time, not only when
-    // that has drawn its last ray. Not at once, though: its own close event
-    // is still on the way back. Posted before the closing window is shown,
-    // the deletion comes before that window's first paint.
+    // The main window is closed for good. It goes, with its window's buffer,
+    // before the closing window is built, so that the two never take memory
+    // at once; not at once, though, as its own close event is still on the
+    // way back. For that one turn of the event loop no window is open, and
+    // the lock keeps Qt from taking that for the end of the program.
     m_geschlossen = std::move(m_hauptfenster);
-    QMetaObject::invokeMethod(this, [this] { m_geschlossen.reset(); }, Qt::QueuedConnection);
-    m_ende = std::make_unique<Ende>(m_beenden, m_tempo);
-    m_ende->show();
+    QMetaObject::invokeMethod(
+        this,
+        [this, offenHalten = std::make_shared<QEventLoopLocker>()] {
+            m_geschlossen.reset();
+            m_ende = std::make_unique<Ende>(m_beenden, m_tempo);
+            m_ende->show();
+        },
+        Qt::QueuedConnection);
 }
 
 void Programm::allesBeenden()

@@ -31,6 +31,27 @@ QImage rauschen()
     return bild;
 }
 
+// Calls back when a window of the given name is shown.
+class BeimZeigen : public QObject
+{
+public:
+    BeimZeigen(QString name, std::function<void(QWidget *)> danach)
+        : m_name(std::move(name))
+        , m_danach(std::move(danach))
+    {
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == m_name)
+            m_danach(static_cast<QWidget *>(o));
+        return false;
+    }
+
+private:
+    QString m_name;
+    std::function<void(QWidget *)> m_danach;
+};
+
 } // namespace
 
 class TstEnde : public QObject
@@ -182,31 +203,30 @@ void TstEnde::verlassenFuehrtZumEnde()
     fremdesFenster.show();
 
     // Inside the real event loop: the closing window must keep the process
-    // alive when the main window goes, until its drawing is done.
+    // alive when the main window goes, until its drawing is done; and the
+    // main window is gone, pictures, buffer and all, before that window is
+    // even built.
     QVERIFY(!programm.ende());
-    QPointer<Ende> ende;
     QPointer<Form1> hauptfenster = form1;
+    bool fortVorDemEnde = false;
     bool zeichnetNoch = false;
-    bool hauptfensterFortBeimZeichnen = false;
-    QTimer beobachter;
-    connect(&beobachter, &QTimer::timeout, this, [&] {
-        if (ende && ende->Timer1->isActive() && !hauptfenster)
-            hauptfensterFortBeimZeichnen = true;
+    BeimZeigen beimZeigen(QStringLiteral("Ende"), [&](QWidget *w) {
+        auto *e = qobject_cast<Ende *>(w);
+        fortVorDemEnde = !hauptfenster;
+        zeichnetNoch = e && e == programm.ende() && e->Timer1->isActive() && beendet == 0;
     });
-    beobachter.start(1);
+    qApp->installEventFilter(&beimZeigen);
     QTimer::singleShot(0, this, [&] {
         if (schliessknopf)
             form1->close();
         else
             form1->Image45_Click();
-        ende = programm.ende();
-        zeichnetNoch = ende && ende->isVisible() && !form1->isVisible() && ende->Timer1->isActive() && beendet == 0;
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(qApp->exec(), 0);
+    QVERIFY(fortVorDemEnde);
     QVERIFY(zeichnetNoch);
-    // Closed for good, the main window does not wait for the rays with its pictures.
-    QVERIFY(hauptfensterFortBeimZeichnen);
+    QPointer<Ende> ende = programm.ende();
     QVERIFY(!programm.hauptfenster());
     QCOMPARE(beendet, 1);
     QVERIFY(ende);

@@ -371,7 +371,7 @@ void registriereSchriften()
             // a font is read into memory whole, and once more for every size
             // and weight that is drawn.
             const int id = QFontDatabase::addApplicationFontFromData(
-                ressourcenBytes(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(datei))));
+                ressourcenBytes(QStringLiteral(":/fonts/WissolantSans-%1.ttf").arg(QLatin1String(datei))));
             if (id >= 0 && familie.isEmpty())
                 familie = QFontDatabase::applicationFontFamilies(id).value(0);
         }

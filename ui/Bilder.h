@@ -28,9 +28,10 @@ QCursor pokal();
 
 } // namespace Bilder
 
-// The game's Arial: the bundled, metric-compatible Liberation Sans.
+// The game's Arial: the bundled Wissolant Sans, a cut-down Liberation Sans
+// and as such metric-compatible with it.
 QFont arial(qreal punkte, bool fett = false);
 
-// Registers the bundled Liberation Sans and makes it stand in for Arial, so
+// Registers the bundled Wissolant Sans and makes it stand in for Arial, so
 // that every machine measures the game's texts alike.
 void registriereSchriften();

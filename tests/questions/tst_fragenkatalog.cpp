@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFile>
+#include <QRawFont>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSet>
@@ -114,6 +116,7 @@ class TestFragenkatalog : public QObject
 
 private slots:
     void initTestCase();
+    void schriftKenntJedesZeichen();
 
     void knoepfe_data();
     void knoepfe();
@@ -153,8 +156,26 @@ void TestFragenkatalog::initTestCase()
 
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(WISSOLANT_SCHRIFT));
     QVERIFY2(id >= 0, WISSOLANT_SCHRIFT);
-    QVERIFY(QFontDatabase::applicationFontFamilies(id).contains("Liberation Sans"));
-    schrift = "Liberation Sans";
+    QVERIFY(QFontDatabase::applicationFontFamilies(id).contains("Wissolant Sans"));
+    schrift = "Wissolant Sans";
+}
+
+// The bundled font is cut down to the letters the game needs; a question
+// with one it lacks would be drawn in some other face of the system's.
+void TestFragenkatalog::schriftKenntJedesZeichen()
+{
+    for (const char *stil : {"Regular", "Bold"}) {
+        const QString datei = QStringLiteral(WISSOLANT_SCHRIFTEN "/WissolantSans-%1.ttf").arg(QLatin1String(stil));
+        QFile f(datei);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(datei));
+        const QRawFont roh(f.readAll(), 12);
+        QVERIFY(roh.isValid());
+        QList<char32_t> fehlt;
+        for (const char32_t zeichen : eingebauterText().toUcs4())
+            if (zeichen >= 0x20 && !roh.supportsCharacter(zeichen) && !fehlt.contains(zeichen))
+                fehlt << zeichen;
+        QVERIFY2(fehlt.isEmpty(), qPrintable(QStringLiteral("%1 fehlt: %2").arg(datei, QString::fromUcs4(fehlt.data(), fehlt.size()))));
+    }
 }
 
 void TestFragenkatalog::knoepfe_data()

@@ -60,7 +60,7 @@ QByteArray ressourcenliste(const std::vector<Bildauftrag> &bilder)
     QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     // No text in the game is set in italics.
     for (const char *schrift : {"Regular", "Bold"})
-        qrc += QByteArray("    <file>fonts/LiberationSans-") + schrift + ".ttf</file>\n";
+        qrc += QByteArray("    <file>fonts/WissolantSans-") + schrift + ".ttf</file>\n";
     for (const Bildauftrag &b : bilder) {
         qrc += "    <file>bilder/" + b.name.toUtf8() + ".png</file>\n";
         if (b.kleinDazu())

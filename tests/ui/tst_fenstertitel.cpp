@@ -40,18 +40,25 @@ private:
 
 namespace {
 
-// _NET_WM_NAME of the window, as xprop prints it; empty when unset.
-QString wmName(WId fenster)
+// A property of the window as xprop prints it.
+QString xprop(WId fenster, const QString &eigenschaft)
 {
     QProcess xprop;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     xprop.setProcessEnvironment(umgebung);
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(fenster), QStringLiteral("_NET_WM_NAME")});
+    // -len: all sizes of the icon, not just the first few.
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-len"), QStringLiteral("1000000"), QStringLiteral("-id"),
+                                          QString::number(fenster), eigenschaft});
     if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0)
         return QStringLiteral("<xprop: %1>").arg(QString::fromLocal8Bit(xprop.readAllStandardError()));
-    const QString zeile = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
+// _NET_WM_NAME of the window; empty when unset.
+QString wmName(WId fenster)
+{
+    const QString zeile = xprop(fenster, QStringLiteral("_NET_WM_NAME"));
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^_NET_WM_NAME\\(\\w+\\) = \"(.*)\"$"))
                                           .match(zeile);
     return m.hasMatch() ? m.captured(1) : zeile;
@@ -93,6 +100,10 @@ void TstFenstertitel::titelleiste()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), titel);
     QCOMPARE(wmName(w->winId()), titel);
+    // The icon in every size it is drawn in; the window manager picks one.
+    const QString symbol = xprop(w->winId(), QStringLiteral("_NET_WM_ICON"));
+    for (const int kante : {16, 32, 48, 64, 128, 256})
+        QVERIFY2(symbol.contains(QStringLiteral("Icon (%1 x %1)").arg(kante)), qPrintable(QStringLiteral("%1 fehlt").arg(kante)));
 }
 
 QTEST_MAIN(TstFenstertitel)

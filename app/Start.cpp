@@ -65,7 +65,11 @@ void Start::spaeterEinrichten()
     // Every control sets its own face, but a text field lays out its empty
     // text before it has one: with the system's face as the default, a
     // whole second font would be opened just for that.
-    QApplication::setFont(arial(QApplication::font().pointSizeF()));
+    // Only the face changes (arial's size does not matter here): the
+    // system's default may be set in pixels, which has no point size.
+    QFont standard = QApplication::font();
+    standard.setFamilies(arial(10).families());
+    QApplication::setFont(standard);
     // No icon for the whole application: the windows with a title bar set
     // their own, and the splash and the closing window have neither title
     // bar nor taskbar button. Given one anyway, each would read every size

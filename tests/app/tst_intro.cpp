@@ -8,7 +8,10 @@
 #include "Intro.h"
 #include "Klang.h"
 #include "SkriptZufall.h"
+#include "Start.h"
 
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -89,6 +92,8 @@ private slots:
     void zeitleisteLaeuftWaehrendDesAusblendens();
     void schliessenBeendetDasAusblenden();
     void klickAufZumSpiel();
+    void standardschrift_data();
+    void standardschrift();
 };
 
 void TstIntro::fenster()
@@ -230,6 +235,34 @@ void TstIntro::klickAufZumSpiel()
                                            QStringLiteral("Form1, Splash sichtbar 1")}));
     QVERIFY(!intro.isVisible());
     QVERIFY(!intro.Timer1->isActive());
+}
+
+// Once set up, a control without a face of its own, a text field laying out
+// its empty text for one, draws in the bundled font at the system's size,
+// whether that size is given in points or in pixels.
+void TstIntro::standardschrift_data()
+{
+    QTest::addColumn<QFont>("system");
+    QFont punkte(QStringLiteral("Sans Serif"));
+    punkte.setPointSizeF(9);
+    QFont pixel(QStringLiteral("Sans Serif"));
+    pixel.setPixelSize(13);
+    QTest::newRow("Punkte") << punkte;
+    QTest::newRow("Pixel") << pixel;
+}
+
+void TstIntro::standardschrift()
+{
+    QFETCH(QFont, system);
+    const QFont vorher = QApplication::font();
+    QApplication::setFont(system);
+    Start::spaeterEinrichten();
+    QLineEdit feld;
+    const QFont schrift = feld.font();
+    QApplication::setFont(vorher);
+    QCOMPARE(QFontInfo(schrift).family(), QStringLiteral("Wissolant Sans"));
+    QCOMPARE(schrift.pointSizeF(), system.pointSizeF());
+    QCOMPARE(schrift.pixelSize(), system.pixelSize());
 }
 
 QTEST_MAIN(TstIntro)

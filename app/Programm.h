@@ -51,6 +51,8 @@ private:
     std::function<void()> m_beenden;
     QPointer<Intro> m_intro;
     std::unique_ptr<Form1> m_hauptfenster;
-    std::unique_ptr<Form1> m_geschlossen; // closed, goes on the next turn of the event loop, before the closing window comes
+    // Closed; goes on the next turn of the event loop, before the closing
+    // window is built.
+    std::unique_ptr<Form1> m_geschlossen;
     std::unique_ptr<Ende> m_ende;
 };

@@ -64,9 +64,9 @@ void Start::spaeterEinrichten()
     registriereSchriften();
     // Every control sets its own face, but a text field lays out its empty
     // text before it has one: with the system's face as the default, a
-    // whole second font would be opened just for that.
-    // Only the face changes (arial's size does not matter here): the
-    // system's default may be set in pixels, which has no point size.
+    // whole second font would be opened just for that. Only the face
+    // changes, not the size (arial's does not matter here): the system's
+    // default may be given in pixels, and then it has no point size.
     QFont standard = QApplication::font();
     standard.setFamilies(arial(10).families());
     QApplication::setFont(standard);

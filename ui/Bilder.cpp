@@ -309,8 +309,8 @@ private:
         int kante;
         const char *name;
     };
-    static constexpr Zeichnung Zeichnungen[] = {{16, "icon_16"},  {32, "icon_klein"},  {48, "icon_48"},
-                                                {64, "icon_64"},  {128, "icon_128"}, {256, "icon_256"}};
+    static constexpr Zeichnung Zeichnungen[] = {{16, "icon_16"}, {32, "icon_klein"}, {48, "icon_48"},
+                                                {64, "icon_64"}, {128, "icon_128"},  {256, "icon_256"}};
 
     static const Zeichnung &fuer(const QSize &groesse)
     {

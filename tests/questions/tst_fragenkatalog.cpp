@@ -174,7 +174,8 @@ void TestFragenkatalog::schriftKenntJedesZeichen()
         for (const char32_t zeichen : eingebauterText().toUcs4())
             if (zeichen >= 0x20 && !roh.supportsCharacter(zeichen) && !fehlt.contains(zeichen))
                 fehlt << zeichen;
-        QVERIFY2(fehlt.isEmpty(), qPrintable(QStringLiteral("%1 fehlt: %2").arg(datei, QString::fromUcs4(fehlt.data(), fehlt.size()))));
+        const QString zeichen = QString::fromUcs4(fehlt.data(), fehlt.size());
+        QVERIFY2(fehlt.isEmpty(), qPrintable(QStringLiteral("%1 fehlt: %2").arg(datei, zeichen)));
     }
 }
 

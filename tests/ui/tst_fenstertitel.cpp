@@ -103,7 +103,8 @@ void TstFenstertitel::titelleiste()
     // The icon in every size it is drawn in; the window manager picks one.
     const QString symbol = xprop(w->winId(), QStringLiteral("_NET_WM_ICON"));
     for (const int kante : {16, 32, 48, 64, 128, 256})
-        QVERIFY2(symbol.contains(QStringLiteral("Icon (%1 x %1)").arg(kante)), qPrintable(QStringLiteral("%1 fehlt").arg(kante)));
+        QVERIFY2(symbol.contains(QStringLiteral("Icon (%1 x %1)").arg(kante)),
+                 qPrintable(QStringLiteral("%1 × %1 fehlt").arg(kante)));
 }
 
 QTEST_MAIN(TstFenstertitel)

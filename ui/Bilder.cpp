@@ -62,37 +62,42 @@ QString pfad(const QString &name)
 }
 
 #if defined(Q_OS_LINUX)
-// Whether the bytes lie wholly in a read-only segment of the program or of a
-// library, where every page is a copy of the file on disk.
-bool inNurLesbaremSegment(quintptr anfang, quintptr ende)
+// The read-only data segment of the program or of a library that holds the
+// byte at `adresse`, trimmed to whole pages; empty when no such segment does
+// (or when it is code). In such a segment every page is a copy of the file
+// on disk.
+std::pair<quintptr, quintptr> nurLesbaresSegment(quintptr adresse)
 {
     struct Suche
     {
-        quintptr anfang, ende;
-        bool gefunden;
-    } suche{anfang, ende, false};
+        quintptr adresse, von, bis;
+    } suche{adresse, 0, 0};
     dl_iterate_phdr(
         [](dl_phdr_info *info, size_t, void *daten) {
             auto *s = static_cast<Suche *>(daten);
             for (int i = 0; i < info->dlpi_phnum; ++i) {
                 const ElfW(Phdr) &seg = info->dlpi_phdr[i];
                 const quintptr von = info->dlpi_addr + seg.p_vaddr;
-                if (seg.p_type == PT_LOAD && !(seg.p_flags & PF_W) && s->anfang >= von
-                    && s->ende <= von + seg.p_filesz) {
-                    s->gefunden = true;
+                if (seg.p_type == PT_LOAD && !(seg.p_flags & (PF_W | PF_X)) && s->adresse >= von
+                    && s->adresse < von + seg.p_filesz) {
+                    s->von = von;
+                    s->bis = von + seg.p_filesz;
                     return 1;
                 }
             }
             return 0;
         },
         &suche);
-    return suche.gefunden;
+    const auto seite = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const quintptr von = (suche.von + seite - 1) & ~(seite - 1);
+    const quintptr bis = suche.bis & ~(seite - 1);
+    return bis > von ? std::pair(von, bis) : std::pair<quintptr, quintptr>(0, 0);
 }
 #endif
 
 // Whether the fonts are registered. Until then, which is until the splash
-// shows its first picture, no pages are let go: finding where the block lies
-// takes a few milliseconds that the first picture need not wait for.
+// shows its first picture, no pages are let go: the first picture does not
+// wait for anything that can as well come a moment later.
 bool &schriftenDa()
 {
     static bool da = false;
@@ -109,24 +114,13 @@ void eingebauteDatenLoslassen()
 #if defined(Q_OS_LINUX)
     if (!schriftenDa())
         return;
-    static const auto [von, bis] = [] {
-        quintptr anfang = ~quintptr(0), ende = 0;
-        for (const char *ordner : {":/bilder", ":/fonts", ":/klang"}) {
-            QDirIterator it(QLatin1String(ordner), QDir::Files);
-            while (it.hasNext()) {
-                const QResource datei(it.next());
-                const auto a = reinterpret_cast<quintptr>(datei.data());
-                anfang = qMin(anfang, a);
-                ende = qMax(ende, a + quintptr(datei.size()));
-            }
-        }
-        // Only pages that are the file's own may go: anywhere else the
-        // system would hand back zeros instead of the bytes.
-        if (ende <= anfang || !inNurLesbaremSegment(anfang, ende))
-            return std::pair<quintptr, quintptr>(0, 0);
-        const auto seite = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-        return std::pair<quintptr, quintptr>((anfang + seite - 1) & ~(seite - 1), ende & ~(seite - 1));
-    }();
+    // The segment with the block, found from one file's place: asking every
+    // file for its place would read each one's first page, and with each the
+    // system would map the pages around it, for a moment most of the block.
+    // The rest of the segment, constant data of the program, is read back
+    // from the file as well when it is next used.
+    static const auto [von, bis] = nurLesbaresSegment(
+        reinterpret_cast<quintptr>(ressourcenBytes(QStringLiteral(":/klang/intro.wav")).constData()));
     if (bis > von)
         madvise(reinterpret_cast<void *>(von), bis - von, MADV_DONTNEED);
 #endif

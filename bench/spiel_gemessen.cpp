@@ -61,14 +61,15 @@ int partie(int argc, char **argv)
 {
     QApplication app(argc, argv);
     Start::einrichten();
-    Start::spaeterEinrichten();
     QTemporaryDir ordner;
     Erstes zufall;
     Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
     bool beendet = false;
     Programm programm(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall, klang, Tempo::ungebremst(),
                       [&] { beendet = true; });
-    programm.starten();
+    // The rest of the set-up where the game does it: once the splash shows
+    // its first picture, with the splash's memory already taken.
+    programm.starten([](QWidget *splash) { Start::nachErstemBild(splash, Start::spaeterEinrichten); });
     QApplication::processEvents();
     Intro *intro = programm.intro();
     for (int takt = 1; takt <= 14; ++takt) {

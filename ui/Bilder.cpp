@@ -6,7 +6,6 @@
 #include "Ressource.h"
 
 #include <QBuffer>
-#include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -16,7 +15,6 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
-#include <QResource>
 #include <QScreen>
 
 #if defined(Q_OS_LINUX)
@@ -64,8 +62,9 @@ QString pfad(const QString &name)
 #if defined(Q_OS_LINUX)
 // The read-only data segment of the program or of a library that holds the
 // byte at `adresse`, trimmed to whole pages; empty when no such segment does
-// (or when it is code). In such a segment every page is a copy of the file
-// on disk.
+// (or when it is code). Only there is every page a copy of the file on disk,
+// which the system reads back when a page let go is used again; anywhere
+// else it would hand back zeros instead of the bytes.
 std::pair<quintptr, quintptr> nurLesbaresSegment(quintptr adresse)
 {
     struct Suche

@@ -3,6 +3,7 @@
 
 #include "Programm.h"
 
+#include "Bilder.h"
 #include "Ende.h"
 #include "Form1.h"
 #include "Intro.h"
@@ -60,6 +61,7 @@ void Programm::endeZeigen()
         this,
         [this, offenHalten = std::make_shared<QEventLoopLocker>()] {
             m_geschlossen.reset();
+            Bilder::aufraeumen(); // its pictures, which nothing shows any more
             m_ende = std::make_unique<Ende>(m_beenden, m_tempo);
             m_ende->show();
         },

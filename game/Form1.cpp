@@ -196,11 +196,6 @@ void Form1::closeEvent(QCloseEvent *e)
         // Nothing of a running task may go on once the window is gone.
         for (QTimer *t : {ui.Timer1, ui.Timer2, ui.Timer3, ui.Timer4, ui.Timer5})
             t->stop();
-        // Nor is anything shown again: the pictures go before the closing
-        // window is built, which would otherwise hold both at once.
-        for (Bild *b : findChildren<Bild *>())
-            b->setBild(QPixmap());
-        Bilder::aufraeumen();
         emit verlassen();
     }
     e->accept();

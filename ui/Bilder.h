@@ -17,7 +17,7 @@ namespace Bilder {
 
 QPixmap lade(const QString &name);  // ":/bilder/<name>.png"
 // Lets go of the pictures nobody shows any more; lade() does so on its own,
-// a window that closes for good calls it so as not to wait for the next one.
+// but once a window is gone for good there is no need to wait for the next.
 void aufraeumen();
 // A binary PPM with 255 as its largest value, or a null image.
 QImage ausPpm(QByteArrayView daten);

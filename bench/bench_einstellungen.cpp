@@ -53,7 +53,7 @@ void BM_Lesen(benchmark::State &state)
 {
     Datei d(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(GetINISetting(d.pfad, Abschnitt, QStringLiteral("Nr2"), QStringLiteral("unbekannt")));
+        benchmark::DoNotOptimize(leseEintrag(d.pfad, Abschnitt, QStringLiteral("Nr2"), QStringLiteral("unbekannt")));
 }
 BENCHMARK(BM_Lesen)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -63,7 +63,7 @@ void BM_Schreiben(benchmark::State &state)
     Datei d(int(state.range(0)));
     int n = 0;
     for (auto _ : state)
-        SaveINISetting(d.pfad, Abschnitt, QStringLiteral("Nr"), QString::number(++n));
+        schreibeEintrag(d.pfad, Abschnitt, QStringLiteral("Nr"), QString::number(++n));
 }
 BENCHMARK(BM_Schreiben)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,7 @@
 // libFuzzer target for the settings file: any bytes as file content, any
 // value written into it. What must hold for every input:
 //  - a value read is at most 999 characters and holds no NUL;
-//  - after SaveINISetting(key, v), reading the key gives v as the file can
+//  - after schreibeEintrag(key, v), reading the key gives v as the file can
 //    keep it (one line, spaces at the ends and one pair of quotes dropped);
 //  - the other keys of the section, and the same key of another section,
 //    keep their values.
@@ -44,7 +44,7 @@ void pruefe(bool ok, const char *was, const QString &a = {}, const QString &b = 
 
 QString gelesen(const QString &datei, const QString &abschnitt, const QString &schluessel)
 {
-    const QString wert = GetINISetting(datei, abschnitt, schluessel, QStringLiteral("<fehlt>"));
+    const QString wert = leseEintrag(datei, abschnitt, schluessel, QStringLiteral("<fehlt>"));
     pruefe(wert.size() <= 999, "value longer than 999 characters", wert.left(80));
     pruefe(!wert.contains(QChar(0)), "NUL in a value read", wert.left(80));
     return wert;
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         vorherAnderer[i] = gelesen(datei, anderer, schluessel[i]);
     }
 
-    SaveINISetting(datei, abschnitt, ziel, wert);
+    schreibeEintrag(datei, abschnitt, ziel, wert);
 
     pruefe(gelesen(datei, abschnitt, ziel) == wieGespeichert(wert), "written value reads back",
            gelesen(datei, abschnitt, ziel), wieGespeichert(wert));

@@ -28,7 +28,7 @@ QString einzeilig(QString wert)
     wert.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     wert.replace(u'\r', u' ');
     wert.replace(u'\n', u' ');
-    return RemoveNulChars(wert);
+    return ohneNul(wert);
 }
 
 bool verzeichnisBeschreibbar(const QString &datei)
@@ -107,27 +107,27 @@ QByteArray liesBis(QFile &datei, qint64 hoechstens)
 
 } // namespace
 
-QString RemoveNulChars(const QString &Text)
+QString ohneNul(const QString &text)
 {
     QString ergebnis;
-    ergebnis.reserve(Text.size());
-    for (const QChar c : Text)
+    ergebnis.reserve(text.size());
+    for (const QChar c : text)
         if (c != QChar(0))
             ergebnis.append(c);
     return ergebnis;
 }
 
-QString GetINISetting(const QString &Filename, const QString &Key, const QString &Setting,
-                      const QString &Default)
+QString leseEintrag(const QString &pfad, const QString &abschnitt, const QString &schluessel,
+                    const QString &vorgabe)
 {
-    QString wert = Default;
-    QFile datei(Filename);
-    if (QFileInfo(Filename).isFile() && datei.open(QIODevice::ReadOnly)) {
-        const QString gefunden = ini::wert(ini::zerlege(liesBis(datei, MaxDateiGroesse)), Key, Setting);
+    QString wert = vorgabe;
+    QFile datei(pfad);
+    if (QFileInfo(pfad).isFile() && datei.open(QIODevice::ReadOnly)) {
+        const QString gefunden = ini::wert(ini::zerlege(liesBis(datei, MaxDateiGroesse)), abschnitt, schluessel);
         if (!gefunden.isNull())
             wert = gefunden;
     }
-    return RemoveNulChars(ini::stutze(wert.left(MaxWertLaenge)));
+    return ohneNul(ini::stutze(wert.left(MaxWertLaenge)));
 }
 
 bool ini::beschreibbar(const QString &datei)
@@ -138,23 +138,23 @@ bool ini::beschreibbar(const QString &datei)
     return info.isFile() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
 }
 
-void SaveINISetting(const QString &Filename, const QString &Key, const QString &Setting,
-                    const QString &Value)
+void schreibeEintrag(const QString &pfad, const QString &abschnitt, const QString &schluessel,
+                     const QString &wert)
 {
-    if (QFileInfo::exists(Filename) && !ini::beschreibbar(Filename))
+    if (QFileInfo::exists(pfad) && !ini::beschreibbar(pfad))
         return;
-    const bool ersetzbar = verzeichnisBeschreibbar(Filename);
-    if (!ersetzbar && !QFileInfo::exists(Filename))
+    const bool ersetzbar = verzeichnisBeschreibbar(pfad);
+    if (!ersetzbar && !QFileInfo::exists(pfad))
         return;
 
     // Nothing is written without the lock: a copy that keeps it too long
     // costs this one value, not the other copy's keys.
-    const Dateisperre sperre(Filename);
+    const Dateisperre sperre(pfad);
     if (!sperre.gesperrt())
         return;
 
     // Read through the locked file itself: the name may already lead to a newer one.
-    QFile datei(Filename);
+    QFile datei(pfad);
     const bool offen = sperre.handle() >= 0
         ? datei.open(sperre.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
         : datei.open(QIODevice::ReadOnly);
@@ -166,17 +166,17 @@ void SaveINISetting(const QString &Filename, const QString &Key, const QString &
     datei.close();
 
     ini::Text text = ini::zerlege(alt);
-    ini::setze(text, Key, Setting, einzeilig(Value));
+    ini::setze(text, abschnitt, schluessel, einzeilig(wert));
     const QByteArray neu = ini::baue(text);
 
     if (ersetzbar) {
-        ersetze(Filename, neu);
+        ersetze(pfad, neu);
         return;
     }
 #ifdef Q_OS_UNIX
     schreibeAmOrt(sperre.handle(), neu, text.kodierung);
 #else
-    QFile amOrt(Filename);
+    QFile amOrt(pfad);
     if (amOrt.open(QIODevice::ReadWrite) && amOrt.write(neu) == neu.size())
         amOrt.resize(neu.size());
 #endif

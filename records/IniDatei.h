@@ -9,21 +9,19 @@
 // game has always stored its highscore. Every call reads the file afresh and
 // writes it whole; nothing is cached and no error ever reaches the caller.
 //
-// `Key` names the section and `Setting` the key inside it.
+// The value of `schluessel` in section `abschnitt` of `datei`, or `vorgabe`
+// when the file, the section or the key is missing. Spaces at both ends are
+// removed, NUL characters are dropped and at most 999 characters are returned.
+QString leseEintrag(const QString &datei, const QString &abschnitt, const QString &schluessel,
+                    const QString &vorgabe);
 
-// The value of `Setting` in section `Key`, or `Default` when the file, the
-// section or the key is missing. Spaces at both ends are removed, NUL
-// characters are dropped and at most 999 characters are returned.
-QString GetINISetting(const QString &Filename, const QString &Key, const QString &Setting,
-                      const QString &Default);
+// Stores `wert` under `schluessel` in section `abschnitt` of `datei`, creating
+// the file and the section as needed and keeping every other line of the file.
+void schreibeEintrag(const QString &datei, const QString &abschnitt, const QString &schluessel,
+                     const QString &wert);
 
-// Stores `Value` under `Setting` in section `Key`, creating the file and the
-// section as needed and keeping every other line of the file.
-void SaveINISetting(const QString &Filename, const QString &Key, const QString &Setting,
-                    const QString &Value);
-
-// `Text` without any NUL character.
-QString RemoveNulChars(const QString &Text);
+// `text` without any NUL character.
+QString ohneNul(const QString &text);
 
 namespace ini {
 // Whether the game may write the existing file `datei`: also false for a

@@ -24,37 +24,37 @@ Rekordbuch::Rekordbuch(QString datei)
 
 QString Rekordbuch::leseRekord() const
 {
-    return alsZahl(GetINISetting(m_datei, abschnitt(), QStringLiteral("Nr1"), QStringLiteral("0")));
+    return alsZahl(leseEintrag(m_datei, abschnitt(), QStringLiteral("Nr1"), QStringLiteral("0")));
 }
 
 int Rekordbuch::leseVersuche() const
 {
-    return alsVersuche(GetINISetting(m_datei, abschnitt(), QStringLiteral("Nr"), QStringLiteral("0")));
+    return alsVersuche(leseEintrag(m_datei, abschnitt(), QStringLiteral("Nr"), QStringLiteral("0")));
 }
 
 QString Rekordbuch::leseRekordhalter() const
 {
-    return GetINISetting(m_datei, abschnitt(), QStringLiteral("Nr2"), QStringLiteral("unbekannt"));
+    return leseEintrag(m_datei, abschnitt(), QStringLiteral("Nr2"), QStringLiteral("unbekannt"));
 }
 
 void Rekordbuch::speichereVersuche(int versuche) const
 {
-    SaveINISetting(m_datei, abschnitt(), QStringLiteral("Nr"), QString::number(versuche));
+    schreibeEintrag(m_datei, abschnitt(), QStringLiteral("Nr"), QString::number(versuche));
 }
 
 void Rekordbuch::loescheVersuche() const
 {
-    SaveINISetting(m_datei, abschnitt(), QStringLiteral("Nr"), QStringLiteral("0"));
+    schreibeEintrag(m_datei, abschnitt(), QStringLiteral("Nr"), QStringLiteral("0"));
 }
 
 void Rekordbuch::speichereRekord(const QString &rekord) const
 {
-    SaveINISetting(m_datei, abschnitt(), QStringLiteral("Nr1"), rekord);
+    schreibeEintrag(m_datei, abschnitt(), QStringLiteral("Nr1"), rekord);
 }
 
 void Rekordbuch::speichereRekordhalter(const QString &name) const
 {
-    SaveINISetting(m_datei, abschnitt(), QStringLiteral("Nr2"), name);
+    schreibeEintrag(m_datei, abschnitt(), QStringLiteral("Nr2"), name);
 }
 
 QString Rekordbuch::alsZahl(const QString &text)

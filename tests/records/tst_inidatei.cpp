@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, vorgabe);
         QFETCH(QString, erwartet);
         schreibe(datei);
-        QCOMPARE(GetINISetting(pfad(), QStringLiteral("Wissolant"), schluessel, vorgabe), erwartet);
+        QCOMPARE(leseEintrag(pfad(), QStringLiteral("Wissolant"), schluessel, vorgabe), erwartet);
         QCOMPARE(inhalt(), datei.isNull() ? QByteArray() : datei); // reading never writes
         QCOMPARE(QFile::exists(pfad()), !datei.isNull());
     }
@@ -135,7 +135,7 @@ private slots:
     void langerWertWirdBei999Abgeschnitten()
     {
         schreibe("[Wissolant]\r\nNr2=" + QByteArray(10000, 'x') + "\r\n");
-        QCOMPARE(GetINISetting(pfad(), "Wissolant", "Nr2", ""), QString(999, u'x'));
+        QCOMPARE(leseEintrag(pfad(), "Wissolant", "Nr2", ""), QString(999, u'x'));
     }
 
     void schreiben_data()
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QString, wert);
         QFETCH(QByteArray, nachher);
         schreibe(vorher);
-        SaveINISetting(pfad(), QStringLiteral("Wissolant"), schluessel, wert);
+        schreibeEintrag(pfad(), QStringLiteral("Wissolant"), schluessel, wert);
         QCOMPARE(inhalt(), nachher);
     }
 
@@ -225,9 +225,9 @@ private slots:
     void ersteRundeErgibtGenauDieseDatei()
     {
         schreibe(QByteArray());
-        SaveINISetting(pfad(), "Wissolant", "Nr", "1");
-        SaveINISetting(pfad(), "Wissolant", "Nr1", "235");
-        SaveINISetting(pfad(), "Wissolant", "Nr2", "Gast");
+        schreibeEintrag(pfad(), "Wissolant", "Nr", "1");
+        schreibeEintrag(pfad(), "Wissolant", "Nr1", "235");
+        schreibeEintrag(pfad(), "Wissolant", "Nr2", "Gast");
         QCOMPARE(inhalt(), QByteArray("[Wissolant]\r\nNr=1\r\nNr1=235\r\nNr2=Gast\r\n"));
     }
 
@@ -246,10 +246,10 @@ private slots:
     {
         QFETCH(QString, name);
         schreibe(QByteArray());
-        SaveINISetting(pfad(), "Wissolant", "Nr2", name);
-        SaveINISetting(pfad(), "Wissolant", "Nr1", "12");
-        QCOMPARE(GetINISetting(pfad(), "Wissolant", "Nr2", "unbekannt"), name);
-        QCOMPARE(GetINISetting(pfad(), "Wissolant", "Nr1", "0"), QStringLiteral("12"));
+        schreibeEintrag(pfad(), "Wissolant", "Nr2", name);
+        schreibeEintrag(pfad(), "Wissolant", "Nr1", "12");
+        QCOMPARE(leseEintrag(pfad(), "Wissolant", "Nr2", "unbekannt"), name);
+        QCOMPARE(leseEintrag(pfad(), "Wissolant", "Nr1", "0"), QStringLiteral("12"));
     }
 
     void schreibfehlerBleibenStill()
@@ -258,19 +258,19 @@ private slots:
         QTemporaryDir dir;
         const QString ordner = dir.filePath(QStringLiteral("Wissolant.wso"));
         QVERIFY(QDir().mkpath(ordner));
-        SaveINISetting(ordner, "Wissolant", "Nr", "1");
+        schreibeEintrag(ordner, "Wissolant", "Nr", "1");
         QVERIFY(QFileInfo(ordner).isDir());
-        QCOMPARE(GetINISetting(ordner, "Wissolant", "Nr", "0"), QStringLiteral("0"));
+        QCOMPARE(leseEintrag(ordner, "Wissolant", "Nr", "0"), QStringLiteral("0"));
 
         // A read-only file stays as it was.
         schreibe("[Wissolant]\r\nNr=1\r\n");
         QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::ReadUser);
-        SaveINISetting(pfad(), "Wissolant", "Nr", "2");
+        schreibeEintrag(pfad(), "Wissolant", "Nr", "2");
         QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(inhalt(), QByteArray("[Wissolant]\r\nNr=1\r\n"));
     }
 
-    void RemoveNulChars_data()
+    void ohneNul_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("erwartet");
@@ -279,11 +279,11 @@ private slots:
         QTest::newRow("gemischt") << QString::fromUtf16(u"a\0b\0\0c", 6) << QStringLiteral("abc");
         QTest::newRow("ohne NUL") << QStringLiteral("Gast") << QStringLiteral("Gast");
     }
-    void RemoveNulChars()
+    void ohneNul()
     {
         QFETCH(QString, text);
         QFETCH(QString, erwartet);
-        QCOMPARE(::RemoveNulChars(text), erwartet);
+        QCOMPARE(::ohneNul(text), erwartet);
     }
 };
 

@@ -16,7 +16,7 @@ namespace {
 void start(const QString &programm, const QString &benutzer)
 {
     const QString datei = Ablage::einstellungsDatei(programm, benutzer);
-    const QString rekord = GetINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr1"), QStringLiteral("0"));
+    const QString rekord = leseEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr1"), QStringLiteral("0"));
     std::printf("%s\n%s\n", qPrintable(datei), qPrintable(rekord));
 }
 
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     if (a.size() != 4)
         return 2;
     start(a[1], a[2]);
-    SaveINISetting(Ablage::einstellungsDatei(a[1], a[2]), QStringLiteral("Wissolant"), QStringLiteral("Nr1"), a[3]);
+    schreibeEintrag(Ablage::einstellungsDatei(a[1], a[2]), QStringLiteral("Wissolant"), QStringLiteral("Nr1"), a[3]);
     start(a[1], a[2]);
     return 0;
 }

@@ -26,15 +26,15 @@ int main(int argc, char **argv)
     const QString &datei = a[2];
     const QString abschnitt = QStringLiteral("Wissolant");
     if (art == QLatin1String("schleife")) {
-        qint64 n = GetINISetting(datei, abschnitt, QStringLiteral("Nr"), QStringLiteral("0")).toLongLong();
+        qint64 n = leseEintrag(datei, abschnitt, QStringLiteral("Nr"), QStringLiteral("0")).toLongLong();
         // The killer times its kill from here, not from the process start.
         std::fputs("bereit\n", stdout);
         std::fflush(stdout);
         for (;;) {
             ++n;
-            SaveINISetting(datei, abschnitt, QStringLiteral("Nr"), QString::number(n));
-            SaveINISetting(datei, abschnitt, QStringLiteral("Nr1"), QString::number(n));
-            SaveINISetting(datei, abschnitt, QStringLiteral("Nr2"), schreiberName(n));
+            schreibeEintrag(datei, abschnitt, QStringLiteral("Nr"), QString::number(n));
+            schreibeEintrag(datei, abschnitt, QStringLiteral("Nr1"), QString::number(n));
+            schreibeEintrag(datei, abschnitt, QStringLiteral("Nr2"), schreiberName(n));
         }
     }
     if (art == QLatin1String("halte")) {
@@ -49,10 +49,10 @@ int main(int argc, char **argv)
     const int anzahl = a.value(3).toInt();
     for (int i = 1; i <= anzahl; ++i) {
         if (art == QLatin1String("rekord")) {
-            SaveINISetting(datei, abschnitt, QStringLiteral("Nr1"), QString::number(i));
-            SaveINISetting(datei, abschnitt, QStringLiteral("Nr2"), QStringLiteral("A%1").arg(i));
+            schreibeEintrag(datei, abschnitt, QStringLiteral("Nr1"), QString::number(i));
+            schreibeEintrag(datei, abschnitt, QStringLiteral("Nr2"), QStringLiteral("A%1").arg(i));
         } else if (art == QLatin1String("versuche")) {
-            SaveINISetting(datei, abschnitt, QStringLiteral("Nr"), QString::number(i));
+            schreibeEintrag(datei, abschnitt, QStringLiteral("Nr"), QString::number(i));
         } else {
             return 2;
         }

@@ -161,7 +161,7 @@ private slots:
         QVERIFY(QFile::remove(fueller));
         f.Image44_Click();
         partie::beginne(f, QStringLiteral("Gast"));
-        QCOMPARE(GetINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QString()),
+        QCOMPARE(leseEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QString()),
                  QStringLiteral("5"));
     }
 
@@ -258,12 +258,12 @@ private slots:
         QVERIFY(halter.waitForReadyRead(30000));
         QCOMPARE(halter.readLine(), QByteArray("bereit\n"));
 
-        SaveINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
+        schreibeEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
         QCOMPARE(partie::inhalt(datei), Alt);
 
         halter.kill();
         QVERIFY(halter.waitForFinished());
-        SaveINISetting(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
+        schreibeEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
         QCOMPARE(partie::inhalt(datei), QByteArray("[Wissolant]\r\nNr1=50\r\nNr=9\r\nNr2=Alt\r\n"));
     }
 
@@ -283,9 +283,9 @@ private slots:
         QCOMPARE(versuche.exitCode(), 0);
 
         const QString s = QStringLiteral("Wissolant");
-        QCOMPARE(GetINISetting(datei, s, QStringLiteral("Nr1"), QString()), QString::number(n));
-        QCOMPARE(GetINISetting(datei, s, QStringLiteral("Nr2"), QString()), QStringLiteral("A%1").arg(n));
-        QCOMPARE(GetINISetting(datei, s, QStringLiteral("Nr"), QString()), QString::number(n));
+        QCOMPARE(leseEintrag(datei, s, QStringLiteral("Nr1"), QString()), QString::number(n));
+        QCOMPARE(leseEintrag(datei, s, QStringLiteral("Nr2"), QString()), QStringLiteral("A%1").arg(n));
+        QCOMPARE(leseEintrag(datei, s, QStringLiteral("Nr"), QString()), QString::number(n));
         QCOMPARE(partie::inhalt(datei).count("\r\n"), 4);
     }
 };

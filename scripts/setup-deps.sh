@@ -9,15 +9,19 @@
 #   scripts/setup-deps.sh --test   also everything the tests need
 set -euo pipefail
 
-# libpulse0: the splash's sound, opened at run time (the game stays silent without it).
+# The splash's sound: built against libpulse-dev's headers, libpulse0 opened at
+# run time (the game stays silent without it).
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev
-        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse0)
+        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse-dev libpulse0)
 if [[ "${1:-}" == "--test" ]]; then
-  # pulseaudio and pulseaudio-utils (parec): a private sound server whose
-  # output the sound test records.
+  # The sound tests start private sound servers and record what they play:
+  # pulseaudio, and PipeWire's pipewire-pulse with its session manager
+  # (wireplumber) on a session bus of their own (dbus-daemon); parec and
+  # pactl come with pulseaudio-utils.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick openbox
            desktop-file-utils appstream valgrind clang libclang-rt-14-dev file dpkg-dev
-           lintian reuse dbus-x11 at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
+           lintian reuse dbus-x11 at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
+           pipewire pipewire-pulse wireplumber dbus-daemon)
 fi
 
 fehlend=()

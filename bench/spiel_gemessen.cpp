@@ -7,8 +7,9 @@
 //                             the steady clock once the splash has shown its
 //                             first picture, then ends
 //   spiel_gemessen --partie   one whole game through the program's own
-//                             windows, for the peak resident set its parent
-//                             reads
+//                             windows, the side windows opened too,
+//                             stopping before each paint for its parent to
+//                             read its memory (Messpunkt.h)
 // Screens are painted the way a player's screen is, into the window's own
 // backing store; nothing is grabbed into pictures of its own.
 
@@ -17,6 +18,7 @@
 #include "Fragenkatalog.h"
 #include "Intro.h"
 #include "Klang.h"
+#include "Messpunkt.h"
 #include "Programm.h"
 #include "Rahmen.h"
 #include "Spielstand.h"
@@ -60,6 +62,7 @@ public:
 int partie(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    Messpunkte messpunkte;
     Start::einrichten();
     QTemporaryDir ordner;
     Erstes zufall;
@@ -107,6 +110,15 @@ int partie(int argc, char **argv)
     f.Timer5_Timer();
     f.repaint();
     const bool gewonnen = f.stand().Fragen.wert() == 16;
+
+    // The info, rules and cheats windows, opened from the main window.
+    f.Image49_Click();
+    f.Image55_Click();
+    f.Image64_Click();
+    QApplication::processEvents();
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible())
+            fenster->repaint();
 
     f.Image45_Click();
     QElapsedTimer uhr;

@@ -113,11 +113,15 @@ void Klangspieler::Zustand::spielen(quint64 w, const QByteArray &datei, const Wa
 bool Klangspieler::Zustand::abwarten(quint64 w, Klangausgabe &ausgabe)
 {
     using namespace std::chrono;
+    microseconds vorher = microseconds::max();
     for (;;) {
         const microseconds rest = ausgabe.nochZuHoeren();
-        // Not knowing is no reason to wait: auslaufen() then finds out.
-        if (rest <= Nachlauf)
+        // Not knowing is no reason to wait, nor is an output that does not
+        // play (a clip shorter than what it waits for before it starts):
+        // auslaufen() finds out, and starts it.
+        if (rest <= Nachlauf || rest >= vorher)
             return weiter(w);
+        vorher = rest;
         // Looked at again now and then: a machine that was too busy to
         // keep the output fed has less left than was written.
         const auto warten = std::min<microseconds>(rest - Nachlauf, milliseconds(250));

@@ -180,14 +180,17 @@ Ausgabefabrik pulseAusgabe(const char *bibliothek)
         art.format = format.bitsProAbtastung == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
         art.rate = std::uint32_t(format.abtastrate);
         art.channels = std::uint8_t(format.kanaele);
-        // Two seconds ahead: a machine busy enough to hold the writer back
-        // that long is rare, and a stop does not wait for them, it drops
-        // them (verwerfen). Playback starts once a little is there, and
-        // starts again as quickly should the writer ever fall behind.
+        // Seconds ahead, so that a machine busy enough to hold the writer
+        // back for a while leaves no gap; a stop does not wait for them, it
+        // drops them (verwerfen). The server splits what is asked for here
+        // between its own queue and the sound card's buffer, and when
+        // another program keeps the card's buffer short, the queue keeps
+        // half: two seconds. Playback starts once half a second is there,
+        // not at the first piece, which a busy machine could leave alone.
         pa_buffer_attr puffer;
         puffer.maxlength = std::uint32_t(-1);
-        puffer.tlength = bytes(format, 2000);
-        puffer.prebuf = bytes(format, 100);
+        puffer.tlength = bytes(format, 4000);
+        puffer.prebuf = bytes(format, 500);
         puffer.minreq = std::uint32_t(-1);
         puffer.fragsize = std::uint32_t(-1);
         int code = 0;

@@ -78,16 +78,40 @@ bool anhalten(int ms)
     return waitpid(kind, &status, 0) == kind;
 }
 
-// The windows of `ms` between the first and the last loud one that are
-// silent, and where they begin, in seconds from the first loud one.
-QStringList stillePausen(const QList<int> &a, int ms)
+// Where the clip sounds in a recording of 50 ms windows: from the first to
+// the last of the windows that begin or end a quarter of a second of sound.
+// A lone loud window does not count: PipeWire's null sink can click once as
+// a stream joins, before the clip's own quiet first tenth of a second.
+struct Klangbereich
 {
-    const auto erstes = std::find_if(a.begin(), a.end(), laut);
-    const auto letztes = std::find_if(a.rbegin(), a.rend(), laut).base();
+    qsizetype erstes = -1, letztes = -1; // windows, both included; -1: none
+
+    explicit Klangbereich(const QList<int> &a)
+    {
+        constexpr qsizetype Lauf = 5;
+        const auto laufAb = [&](qsizetype i) {
+            return i + Lauf <= a.size() && std::all_of(a.begin() + i, a.begin() + i + Lauf, laut);
+        };
+        for (qsizetype i = 0; i < a.size() && erstes < 0; ++i)
+            if (laufAb(i))
+                erstes = i;
+        for (qsizetype i = a.size() - Lauf; i >= 0 && letztes < 0; --i)
+            if (laufAb(i))
+                letztes = i + Lauf - 1;
+    }
+    bool da() const { return erstes >= 0; }
+    double sekunden(qsizetype fenster) const { return double(fenster) * 0.05; }
+};
+
+// The silent windows within the clip, and where they begin, in seconds from
+// its start.
+QStringList stillePausen(const QList<int> &a)
+{
+    const Klangbereich klang(a);
     QStringList stellen;
-    for (auto it = erstes; it < letztes; ++it)
-        if (!laut(*it))
-            stellen << QString::number(double(it - erstes) * ms / 1000, 'f', 2);
+    for (qsizetype i = klang.erstes; klang.da() && i <= klang.letztes; ++i)
+        if (!laut(a[i]))
+            stellen << QString::number(klang.sekunden(i - klang.erstes), 'f', 2);
     return stellen;
 }
 
@@ -103,10 +127,8 @@ private slots:
     void ohneServerStumm();
     void ganzerKlang_data();
     void ganzerKlang();
-    void pauseOhneLuecke_data();
-    void pauseOhneLuecke();
-    void anhaltenWirdStill_data();
-    void anhaltenWirdStill();
+    void pauseUndHalt_data();
+    void pauseUndHalt();
     void cleanupTestCase();
 
 private:
@@ -206,34 +228,32 @@ void TstKlangPulse::ganzerKlang()
     klang.abspielen();
     QVERIFY(s->aufnehmenBis(start + qsizetype((clipSekunden + 3) * Rate), 90000));
 
-    constexpr int FensterMs = 50;
     const QByteArray aufnahme = s->aufnahme();
-    const QList<int> a = ausschlaege(aufnahme, start, aufnahme.size(), FensterMs);
-    const auto erstesLautes = std::find_if(a.begin(), a.end(), laut);
-    QVERIFY2(erstesLautes != a.end(), "the recording is silent");
-    const qsizetype erstes = erstesLautes - a.begin();
-    const auto letztes = std::find_if(a.rbegin(), a.rend(), laut);
-    const qsizetype letzter = a.size() - 1 - (letztes - a.rbegin());
-    const double dauer = double(letzter - erstes + 1) * FensterMs / 1000;
-    const QStringList stille = stillePausen(a, FensterMs);
+    const QList<int> a = ausschlaege(aufnahme, start, aufnahme.size(), 50);
+    const Klangbereich gehoert(a);
+    QVERIFY2(gehoert.da(), "the recording is silent");
+    const double dauer = gehoert.sekunden(gehoert.letztes - gehoert.erstes + 1);
+    const QStringList stille = stillePausen(a);
     qInfo("clip %.2f s, heard %.2f s, from %.2f s after abspielen(); silent 50 ms windows: %d (%s)", clipSekunden,
-          dauer, double(erstes) * FensterMs / 1000, int(stille.size()), qPrintable(stille.join(QLatin1Char(' '))));
+          dauer, gehoert.sekunden(gehoert.erstes), int(stille.size()), qPrintable(stille.join(QLatin1Char(' '))));
     // The clip's first and last 50 ms are quiet; playback may eat a little more.
     QVERIFY2(dauer > clipSekunden - 0.6 && dauer < clipSekunden + 0.3, qPrintable(QString::number(dauer)));
-    QVERIFY(double(erstes) * FensterMs / 1000 < 1.0);
+    QVERIFY(gehoert.sekunden(gehoert.erstes) < 1.0);
     // Sound all the way: no gap longer than the clip's own quiet moments.
     QVERIFY2(stille.size() <= 4, qPrintable(stille.join(QLatin1Char(' '))));
 }
 
-void TstKlangPulse::pauseOhneLuecke_data()
+void TstKlangPulse::pauseUndHalt_data()
 {
     server_data();
 }
 
 // The gap a player heard on a busy machine, brought about on purpose: the
-// game is held for half a second while the sound server plays on. What the
-// server holds must last out the pause.
-void TstKlangPulse::pauseOhneLuecke()
+// game is held for half a second while the sound server plays on, and what
+// the server holds must last out the pause. Then what a player hears when
+// leaving the splash: the clip stops at once, however much the server still
+// held of it.
+void TstKlangPulse::pauseUndHalt()
 {
     QFETCH(PrivaterTonserver::Art, art);
     QString grund;
@@ -247,45 +267,23 @@ void TstKlangPulse::pauseOhneLuecke()
     QVERIFY(s->aufnehmenBis(start + 3 * Rate, 20000));
     QVERIFY(anhalten(500));
     QVERIFY(s->aufnehmenBis(start + 7 * Rate, 20000));
-    klang.anhalten();
-
-    constexpr int FensterMs = 50;
-    const QList<int> a = ausschlaege(s->aufnahme(), start, start + 7 * Rate, FensterMs);
-    QVERIFY2(std::any_of(a.begin(), a.end(), laut), "the recording is silent");
-    const QStringList stille = stillePausen(a, FensterMs);
-    qInfo("silent 50 ms windows: %d (%s)", int(stille.size()), qPrintable(stille.join(QLatin1Char(' '))));
-    // The clip has no quiet moment after its first tenth of a second.
-    QVERIFY2(stille.isEmpty(), qPrintable(stille.join(QLatin1Char(' '))));
-}
-
-void TstKlangPulse::anhaltenWirdStill_data()
-{
-    server_data();
-}
-
-// What a player hears when leaving the splash: the clip stops at once,
-// however much the server still held of it.
-void TstKlangPulse::anhaltenWirdStill()
-{
-    QFETCH(PrivaterTonserver::Art, art);
-    QString grund;
-    PrivaterTonserver *s = server(art, &grund);
-    if (!s)
-        QSKIP(qPrintable(grund));
-    Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
-    const qsizetype start = s->aufgenommen();
-    klang.abspielen();
-    QVERIFY(s->aufnehmenBis(start + 3 * Rate, 20000));
     const qsizetype halt = s->aufgenommen();
     klang.anhalten();
     QVERIFY(s->aufnehmenBis(halt + 2 * Rate, 20000));
-
-    constexpr int FensterMs = 10;
     const QByteArray aufnahme = s->aufnahme();
+
+    const QList<int> bisHalt = ausschlaege(aufnahme, start, halt, 50);
+    QVERIFY2(Klangbereich(bisHalt).da(), "the recording is silent");
+    const QStringList stille = stillePausen(bisHalt);
+    qInfo("silent 50 ms windows: %d (%s)", int(stille.size()), qPrintable(stille.join(QLatin1Char(' '))));
+    // The clip has no quiet moment after its first tenth of a second.
+    QVERIFY2(stille.isEmpty(), qPrintable(stille.join(QLatin1Char(' '))));
+
     const QList<int> vorher = ausschlaege(aufnahme, halt - Rate / 2, halt, 50);
     QVERIFY2(std::all_of(vorher.begin(), vorher.end(), laut), "not playing before anhalten()");
     // The recording lags what is played by the recorder's own latency, so
     // this is, if anything, later than a listener hears it.
+    constexpr int FensterMs = 10;
     const QList<int> danach = ausschlaege(aufnahme, halt, aufnahme.size(), FensterMs);
     const auto letztes = std::find_if(danach.rbegin(), danach.rend(), laut);
     const int nachklangMs = int(danach.rend() - letztes) * FensterMs;

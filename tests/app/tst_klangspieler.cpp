@@ -60,8 +60,10 @@ struct Protokoll
     int erlaubt = -1;
     // Time each write takes, like a device that plays at its own pace.
     std::chrono::milliseconds takt{0};
-    // What the output says it still has to play once everything is written.
+    // What the output says it still has to play once everything is written,
+    // and whether that goes down as time goes by.
     std::chrono::microseconds ausstehend{0};
+    bool spielt = true;
 
     void erlauben(int n)
     {
@@ -103,7 +105,11 @@ public:
     std::chrono::microseconds nochZuHoeren() override
     {
         std::lock_guard l(m_p->m);
-        return m_p->ausstehend;
+        const std::chrono::microseconds jetzt = m_p->ausstehend;
+        // Playing, if it plays, a millisecond between two looks.
+        if (m_p->spielt && m_p->ausstehend.count() > 0)
+            m_p->ausstehend -= std::chrono::milliseconds(1);
+        return jetzt;
     }
     void auslaufen() override
     {
@@ -145,7 +151,8 @@ private slots:
     void ganzerKlang();
     void anhaltenMitten();
     void abspielenBeginntVonVorn();
-    void anhaltenImNachklang();
+    void nachklang_data();
+    void nachklang();
     void destruktorWaehrendDesSpiels();
     void langsamesOeffnen_data();
     void langsamesOeffnen();
@@ -234,21 +241,39 @@ void TstKlangspieler::abspielenBeginntVonVorn()
 }
 
 // Once everything is written the output still holds a while of sound; a
-// stop then drops it instead of waiting for it to play out.
-void TstKlangspieler::anhaltenImNachklang()
+// stop then drops it instead of waiting for it to play out. An output that
+// does not play what it holds (it waits for more before it starts) is not
+// waited for: auslaufen() starts it.
+void TstKlangspieler::nachklang_data()
 {
+    QTest::addColumn<bool>("spielt");
+    QTest::addColumn<bool>("anhalten");
+    QTest::addColumn<int>("verworfen");
+    QTest::addColumn<int>("ausgelaufen");
+    QTest::newRow("angehalten") << true << true << 1 << 0;
+    QTest::newRow("wartet auf mehr") << false << false << 0 << 1;
+}
+
+void TstKlangspieler::nachklang()
+{
+    QFETCH(bool, spielt);
+    QFETCH(bool, anhalten);
+    QFETCH(int, verworfen);
+    QFETCH(int, ausgelaufen);
     auto p = std::make_shared<Protokoll>();
     p->ausstehend = std::chrono::seconds(30);
+    p->spielt = spielt;
     const QByteArray datei = wavDatei(Mono8, 22050);
     Klangspieler spieler([datei] { return datei; }, falscheFabrik(p));
     spieler.abspielen();
     QTRY_COMPARE(p->lesen([&] { return p->geschrieben.size(); }), samples(datei).size());
-    spieler.anhalten();
+    if (anhalten)
+        spieler.anhalten();
     QTRY_COMPARE(p->lesen([&] { return p->geschlossen; }), 1);
 
     std::lock_guard l(p->m);
-    QCOMPARE(p->verworfen, 1);
-    QCOMPARE(p->ausgelaufen, 0);
+    QCOMPARE(p->verworfen, verworfen);
+    QCOMPARE(p->ausgelaufen, ausgelaufen);
 }
 
 void TstKlangspieler::destruktorWaehrendDesSpiels()

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Wissolant contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a Windows program under Wine 8, in a Wine prefix of its own that is
+# made on first use (wineboot, about half a minute):
+#   scripts/unter-wine.sh <prefix base> <program.exe> [arguments...]
+# The prefix is <prefix base>/<account>. Run by root, the program runs as the
+# ordinary account "nobody" instead: root may write into any folder, so a
+# folder that a player cannot write (the game's in-place rewrite) would not
+# exist for it. Everything else runs as the caller; WISSOLANT_WINE_ALS=selbst
+# keeps root as root (the installer test runs as an administrator would).
+# Serves as CMake's CMAKE_CROSSCOMPILING_EMULATOR for the Windows tests.
+set -euo pipefail
+basis=$1
+shift
+wine=${WISSOLANT_WINE:-/usr/lib/wine/wine64}
+[[ -x $wine ]] || { echo "Wine fehlt ($wine): apt-get install wine64" >&2; exit 127; }
+
+als=()
+konto=$(id -un)
+if [[ $(id -u) -eq 0 && ${WISSOLANT_WINE_ALS:-spieler} != selbst ]]; then
+  konto=nobody
+  als=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+mkdir -p "$basis"
+basis=$(cd "$basis" && pwd)
+prefix=$basis/$konto
+heim=$basis/$konto-home
+
+umgebung=(env WINEPREFIX="$prefix" HOME="$heim" USER="$konto" WINEDEBUG=-all
+          WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+
+# One wineboot per prefix, also when CTest starts several tests at once.
+if [[ ! -f $prefix/.wissolant-bereit ]]; then
+  exec 9>"$basis/.$konto.lock"
+  flock 9
+  if [[ ! -f $prefix/.wissolant-bereit ]]; then
+    rm -rf "$prefix" "$heim"
+    mkdir -p "$prefix" "$heim"
+    if ((${#als[@]})); then chown 65534:65534 "$prefix" "$heim"; fi
+    "${als[@]}" "${umgebung[@]}" "$wine" wineboot -i >/dev/null 2>&1 \
+      || { echo "wineboot in $prefix ist fehlgeschlagen" >&2; exit 1; }
+    "${als[@]}" "${umgebung[@]}" "${wine%/*}/wineserver" -w
+    touch "$prefix/.wissolant-bereit"
+  fi
+  exec 9>&-
+fi
+if ((${#als[@]})) && ! "${als[@]}" test -r "$1"; then
+  echo "Das Konto nobody kann $1 nicht lesen: das Build-Verzeichnis muss für alle lesbar sein" >&2
+  exit 1
+fi
+exec "${als[@]}" "${umgebung[@]}" "$wine" "$@"

@@ -5,7 +5,10 @@
 
 # Runs a Windows program under Wine 8, in a Wine prefix of its own that is
 # made on first use (wineboot, about half a minute):
-#   scripts/unter-wine.sh <prefix base> <program.exe> [arguments...]
+#   scripts/unter-wine.sh <prefix base> [--qtest] <program.exe> [arguments...]
+# --qtest: a QtTest program. Without a console window of its own, which Wine
+# gives none, QtTest writes its report to the debugger only; it goes to a file
+# instead, printed when the program ends.
 # The prefix is <prefix base>/<account>. Run by root, the program runs as the
 # ordinary account "nobody" instead: root may write into any folder, so a
 # folder that a player cannot write (the game's in-place rewrite) would not
@@ -15,6 +18,11 @@
 set -euo pipefail
 basis=$1
 shift
+qtest=
+if [[ ${1:-} == --qtest ]]; then
+  qtest=1
+  shift
+fi
 wine=${WISSOLANT_WINE:-/usr/lib/wine/wine64}
 [[ -x $wine ]] || { echo "Wine fehlt ($wine): apt-get install wine64" >&2; exit 127; }
 
@@ -51,4 +59,13 @@ if ((${#als[@]})) && ! "${als[@]}" test -r "$1"; then
   echo "Das Konto nobody kann $1 nicht lesen: das Build-Verzeichnis muss für alle lesbar sein" >&2
   exit 1
 fi
-exec "${als[@]}" "${umgebung[@]}" "$wine" "$@"
+if [[ -z $qtest ]]; then
+  exec "${als[@]}" "${umgebung[@]}" "$wine" "$@"
+fi
+bericht=$(mktemp "$prefix/drive_c/users/$konto/Temp/qtest-XXXXXX.txt")
+if ((${#als[@]})); then chown 65534:65534 "$bericht"; fi
+rc=0
+"${als[@]}" "${umgebung[@]}" "$wine" "$@" -o "C:\\users\\$konto\\Temp\\${bericht##*/},txt" || rc=$?
+cat "$bericht"
+rm -f "$bericht"
+exit $rc

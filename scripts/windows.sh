@@ -73,7 +73,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DBUILD_TESTING=$tests -DWISSOLANT_BENCHMARKS=OFF -DWISSOLANT_TOOLS=OFF -DWISSOLANT_FUZZ=OFF \
   -DWISSOLANT_SANITIZE=OFF "${starter[@]}" \
-  "-DCMAKE_CROSSCOMPILING_EMULATOR=/bin/bash;$repo/scripts/unter-wine.sh;$repo/$build/wine" >/dev/null
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=/bin/bash;$repo/scripts/unter-wine.sh;$repo/$build/wine;--qtest" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 exe=$build/app/wissolant.exe
 

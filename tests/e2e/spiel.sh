@@ -7,7 +7,12 @@
 # server: splash, 'zum Spiel', name entry, bonus, tasks until the first
 # wrong answer, exit picture. Then the settings file must hold the attempt,
 # the new highscore and its holder.
-#   tests/e2e/spiel.sh <wissolant binary> <screenshot directory>
+#   tests/e2e/spiel.sh <wissolant binary> <screenshot directory> [<settings file>]
+# With two arguments the program is copied into a folder of its own and its
+# settings file must land beside it; with a third it is started where it lies
+# (an installed copy) and its settings file must land there. A program whose
+# name ends in .exe is the Windows build: it runs under Wine
+# (scripts/unter-wine.sh, its prefixes under $WISSOLANT_WINE_BASIS).
 # Needs DISPLAY with a window manager whose start-up is over (scripts/e2e.sh
 # provides both).
 #
@@ -31,9 +36,23 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# A copy of its own, so the settings file lands beside it.
-cp "$programm" "$arbeit/wissolant"
-datei="$arbeit/Wissolant.wso"
+if [[ -n ${3:-} ]]; then
+  datei=$3
+  ort=$(dirname "$programm")
+  start=("./$(basename "$programm")")
+else
+  # A copy of its own, so the settings file lands beside it.
+  ort=$arbeit
+  start=("./$(basename "$programm")")
+  cp "$programm" "$arbeit/"
+  datei="$arbeit/Wissolant.wso"
+fi
+if [[ $programm == *.exe ]]; then
+  start=(env -u QT_QPA_PLATFORM WISSOLANT_WINE_ALS=selbst
+         bash "$(dirname "$0")/../../scripts/unter-wine.sh" "${WISSOLANT_WINE_BASIS:?}" "${start[@]}")
+else
+  start=(env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' "${start[@]}")
+fi
 
 log() { echo "[$(date +%T)] $*"; }
 foto() { # <name> [fenster]
@@ -147,8 +166,7 @@ antwort_gezeigt() {
 }
 
 # --- Splash -------------------------------------------------------------
-(cd "$arbeit" && exec env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant \
-  >"$arbeit/ausgabe.log" 2>&1) &
+(cd "$ort" && exec "${start[@]}" >"$arbeit/ausgabe.log" 2>&1) &
 pid=$!
 log "Spiel gestartet (pid $pid)"
 

@@ -17,8 +17,12 @@
 #include <QtTest>
 
 #include <memory>
+#ifdef Q_OS_WIN
+#include "../records/Spielerkonto.h"
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -132,9 +136,19 @@ private slots:
         if (art == QLatin1String("verzeichnis")) {
             QVERIFY(QDir().mkdir(datei));
         } else if (art == QLatin1String("fifo")) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows keeps no named pipes among the files of a folder");
+#else
             QCOMPARE(::mkfifo(pfad.constData(), 0600), 0);
+#endif
         } else {
             QVERIFY(partie::schreibe(datei, inhalt));
+#ifdef Q_OS_WIN
+            if (art == QLatin1String("schreibgeschuetzt"))
+                QVERIFY(spielerkonto::erlaube(datei, false, false));
+            if (art == QLatin1String("unlesbar"))
+                QVERIFY(spielerkonto::unlesbar(datei));
+#else
             if (art == QLatin1String("schreibgeschuetzt"))
                 QCOMPARE(::chmod(pfad.constData(), 0444), 0);
             if (art == QLatin1String("unlesbar")) {
@@ -142,6 +156,7 @@ private slots:
                     QSKIP("root reads every file whatever its mode; unreadability cannot be set up");
                 QCOMPARE(::chmod(pfad.constData(), 0), 0);
             }
+#endif
         }
 
         {
@@ -168,7 +183,12 @@ private slots:
         else if (art == QLatin1String("fifo"))
             QVERIFY(!info.isFile() && info.exists());
         else if (art != QLatin1String("datei")) {
+#ifdef Q_OS_WIN
+            QVERIFY(spielerkonto::zugriff(datei, L"D:P(A;;FA;;;WD)"));
+            QVERIFY(spielerkonto::erlaube(datei, true, false));
+#else
             ::chmod(pfad.constData(), 0600);
+#endif
             QCOMPARE(partie::inhalt(datei), inhalt);
         } else if (inhalt.size() > 1024 * 1024) {
             QVERIFY2(info.size() >= inhalt.size(), "lines the game does not know are kept");

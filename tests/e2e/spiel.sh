@@ -47,9 +47,13 @@ else
   cp "$programm" "$arbeit/"
   datei="$arbeit/Wissolant.wso"
 fi
+# Wine first starts services of its own (its server, a desktop process),
+# which takes a while on a busy machine.
+erstes_fenster=10
 if [[ $programm == *.exe ]]; then
+  erstes_fenster=60
   start=(env -u QT_QPA_PLATFORM WISSOLANT_WINE_ALS=selbst
-         bash "$(dirname "$0")/../../scripts/unter-wine.sh" "${WISSOLANT_WINE_BASIS:?}" "${start[@]}")
+         bash "$(readlink -f "$(dirname "$0")/../../scripts/unter-wine.sh")" "${WISSOLANT_WINE_BASIS:?}" "${start[@]}")
 else
   start=(env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' "${start[@]}")
 fi
@@ -120,10 +124,12 @@ farbe_bei() { # <fenster> <links> <oben>: colour of one pixel as "r g b", 0..255
 }
 farbe_ist() { [[ $(farbe_bei "$1" "$2" "$3") == "$4" ]]; }
 
-# Clicks the point given in twips of the window design.
+# Clicks the point given in twips of the window design. Under Wine a click
+# into a window that is not yet active can be lost: it is activated first.
 klick() { # <fenster> <links twips> <oben twips>
   local x y
   read -r x y < <(ursprung "$1")
+  if [[ $programm == *.exe ]]; then xdotool windowactivate --sync "$1" 2>/dev/null; fi
   xdotool mousemove --sync $((x + $2 / 15)) $((y + $3 / 15)) click 1
 }
 
@@ -171,10 +177,13 @@ pid=$!
 log "Spiel gestartet (pid $pid)"
 
 # Intro: 8265 x 5610 twips; the maker's logo in Picture1.
-warte_bis 10 "Startfenster 551x374 sichtbar" fenster_da 551 374
+warte_bis "$erstes_fenster" "Startfenster 551x374 sichtbar" fenster_da 551 374
 intro=$(sichtbares_fenster "$pid" 551 374)
 warte_bis 5 "Logo im Startfenster" hell "$intro" 2960 1140 3000 1500
 foto 01_intro "$intro"
+# Nothing else comes up with it: no message about a sound device (Wine here has none).
+[[ $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) -eq 1 ]] \
+  || fehler "neben dem Startfenster ist ein weiteres Fenster des Spiels offen"
 
 # 'zum Spiel' (Image5) appears at the splash's 14th second; until then
 # nothing is drawn at its place.
@@ -192,6 +201,32 @@ log "Hauptfenster offen"
 # shellcheck disable=SC2086
 warte_bis 5 "'Start' im Hauptfenster" hell "$haupt" $START
 foto 03_startbildschirm "$haupt"
+
+# --- The side windows: rules and info, opened by their pictures, closed by Escape
+SPIEL_INFOS="4320 4680 2160 585"                   # Image55 'Spiel-Infos'
+INFOS="8640 6360 1575 585"                         # Image49 'Infos'
+# A viewable window of the game besides the main window, printed as its id.
+seitenfenster() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [[ $w != "$haupt" ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+seitenfenster_da() { seitenfenster >/dev/null; }
+kein_seitenfenster() { ! seitenfenster_da; }
+for eintrag in "Spiel-Infos:$SPIEL_INFOS:12_regeln" "INFO:$INFOS:13_info"; do
+  IFS=: read -r titel ort bild <<<"$eintrag"
+  # shellcheck disable=SC2046,SC2086
+  klick "$haupt" $(mitte $ort)
+  warte_bis 10 "Fenster '$titel'" seitenfenster_da
+  seite=$(seitenfenster)
+  [[ $(xdotool getwindowname "$seite") == "$titel" ]] || fehler "Titel '$(xdotool getwindowname "$seite")' statt '$titel'"
+  warte_bis 5 "Inhalt im Fenster '$titel'" hell "$seite" 0 0 3000 3000
+  foto "$bild" "$seite"
+  xdotool windowactivate --sync "$seite" key Escape
+  warte_bis 5 "Fenster '$titel' nach Escape geschlossen" kein_seitenfenster
+done
 
 # --- Name and bonus -----------------------------------------------------
 # shellcheck disable=SC2046,SC2086

@@ -39,6 +39,11 @@ heim=$basis/$konto-home
 
 umgebung=(env WINEPREFIX="$prefix" HOME="$heim" USER="$konto" WINEDEBUG=-all
           WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+# Wine keeps the host's QT_ variables (QT_QPA_PLATFORM) from Windows programs,
+# as they belong to the host's Qt; as WINEQT_... they arrive, named QT_...
+while IFS= read -r name; do
+  umgebung+=("WINE$name=${!name}")
+done < <(compgen -e | grep '^QT_' || true)
 
 # One wineboot per prefix, also when CTest starts several tests at once.
 if [[ ! -f $prefix/.wissolant-bereit ]]; then

@@ -62,12 +62,6 @@ inline bool erlaube(const QString &pfad, bool schreiben, bool verzeichnis)
     return QFile::setPermissions(pfad, schreiben ? lesen | QFile::WriteOwner | QFile::WriteUser : lesen);
 }
 
-// `pfad` may be written, but not read.
-inline bool unlesbar(const QString &pfad)
-{
-    return zugriff(pfad, L"D:P(A;;FW;;;WD)");
-}
-
 #else
 
 inline constexpr uid_t Nobody = 65534;

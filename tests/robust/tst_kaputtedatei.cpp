@@ -19,6 +19,7 @@
 #include <memory>
 #ifdef Q_OS_WIN
 #include "../records/Spielerkonto.h"
+#include <qt_windows.h>
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +134,9 @@ private slots:
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
         const QByteArray pfad = QFile::encodeName(datei);
+#ifdef Q_OS_WIN
+        HANDLE gesperrt = INVALID_HANDLE_VALUE;
+#endif
         if (art == QLatin1String("verzeichnis")) {
             QVERIFY(QDir().mkdir(datei));
         } else if (art == QLatin1String("fifo")) {
@@ -146,8 +150,11 @@ private slots:
 #ifdef Q_OS_WIN
             if (art == QLatin1String("schreibgeschuetzt"))
                 QVERIFY(spielerkonto::erlaube(datei, false, false));
+            // Held open by another program that shares it with no one.
             if (art == QLatin1String("unlesbar"))
-                QVERIFY(spielerkonto::unlesbar(datei));
+                QVERIFY((gesperrt = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(datei).utf16()),
+                                                GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+                        != INVALID_HANDLE_VALUE);
 #else
             if (art == QLatin1String("schreibgeschuetzt"))
                 QCOMPARE(::chmod(pfad.constData(), 0444), 0);
@@ -184,7 +191,8 @@ private slots:
             QVERIFY(!info.isFile() && info.exists());
         else if (art != QLatin1String("datei")) {
 #ifdef Q_OS_WIN
-            QVERIFY(spielerkonto::zugriff(datei, L"D:P(A;;FA;;;WD)"));
+            if (gesperrt != INVALID_HANDLE_VALUE)
+                CloseHandle(gesperrt);
             QVERIFY(spielerkonto::erlaube(datei, true, false));
 #else
             ::chmod(pfad.constData(), 0600);

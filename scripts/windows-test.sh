@@ -15,8 +15,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
-# shellcheck source=scripts/xsitzung.sh
-source scripts/xsitzung.sh
 build=${WISSOLANT_WINDOWS_BUILD:-build-windows}
 export WISSOLANT_WINE_BASIS=$repo/$build/wine
 exe=$build/app/wissolant.exe
@@ -28,20 +26,11 @@ ctest_unter_wine() {
 }
 
 spiel() {
-  local fotos=$build/e2e-screenshots
-  rm -rf "$fotos"
-  # shellcheck disable=SC2016
-  unter_xvfb bash -c '
-    source scripts/xsitzung.sh
-    openbox_bereit || exit 1
-    rc=0
-    bash tests/e2e/spiel.sh "$0" "$1" || rc=$?
-    kill "$wm_pid" 2>/dev/null
-    exit $rc' "$exe" "$fotos"
+  bash scripts/e2e.sh "$build"
 }
 
 installer() {
-  local version setup prefix programme daten fotos
+  local version setup prefix programme daten
   version=$(sed -n 's/^project(Wissolant VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
   setup=$build/paket/Wissolant-Setup-$version.exe
   [[ -f $setup ]] || { echo "kein $setup: erst bash scripts/windows.sh" >&2; return 1; }
@@ -74,16 +63,8 @@ installer() {
 
   # The installed game, started from its place in Program Files: a whole
   # game; its settings file goes to the player's own folder.
-  fotos=$build/installer-screenshots
-  rm -rf "$fotos"
-  # shellcheck disable=SC2016
-  unter_xvfb bash -c '
-    source scripts/xsitzung.sh
-    openbox_bereit || exit 1
-    rc=0
-    bash tests/e2e/spiel.sh "$0" "$1" "$2" || rc=$?
-    kill "$wm_pid" 2>/dev/null
-    exit $rc' "$programme/wissolant.exe" "$fotos" "$daten/Wissolant.wso" || fehler "das installierte Spiel"
+  bash scripts/e2e.sh "$build" "$programme/wissolant.exe" "$build/installer-screenshots" "$daten/Wissolant.wso" \
+    || fehler "das installierte Spiel"
   [[ ! -e $programme/Wissolant.wso ]] || fehler "Einstellungsdatei in Program Files geschrieben"
   local vorher
   vorher=$(cat "$daten/Wissolant.wso")

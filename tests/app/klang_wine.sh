@@ -24,22 +24,22 @@ dir=$(mktemp -d)
 server=
 rekorder=
 aufraeumen() {
-  [[ -n $rekorder ]] && kill "$rekorder" 2>/dev/null
-  [[ -n $server ]] && kill "$server" 2>/dev/null
-  wait 2>/dev/null
+  if [[ -n $rekorder ]]; then kill "$rekorder" 2>/dev/null || true; fi
+  if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
   rm -rf "$dir"
 }
 trap aufraeumen EXIT
 # Wine may run as another account (scripts/unter-wine.sh): it must reach the socket.
 chmod 755 "$dir"
 socket=$dir/pulse.sock
-env HOME="$dir" XDG_RUNTIME_DIR="$dir" XDG_CONFIG_HOME="$dir/config" PULSE_RUNTIME_PATH="$dir/pulse" \
-  -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY \
-  pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit --log-target=stderr \
+env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY HOME="$dir" XDG_RUNTIME_DIR="$dir" XDG_CONFIG_HOME="$dir/config" \
+  PULSE_RUNTIME_PATH="$dir/pulse" pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit --log-target=stderr \
   --log-level=error -L "module-null-sink sink_name=wissolant_test" \
   -L "module-native-protocol-unix auth-anonymous=1 socket=$socket" 2>"$dir/server.log" &
 server=$!
-for ((i = 0; i < 300 && ! -S $socket; i++)); do
+for ((i = 0; i < 300; i++)); do
+  [[ -S $socket ]] && break
   kill -0 "$server" 2>/dev/null || { echo "pulseaudio hat sich beendet: $(cat "$dir/server.log")"; exit 1; }
   sleep 0.05
 done
@@ -56,7 +56,7 @@ for ((i = 0; i < 200 && $(groesse) < rate / 10; i++)); do sleep 0.05; done
 start=
 stopp=
 while read -r zeile; do
-  case $zeile in
+  case ${zeile%$'\r'} in # Windows ends its lines with CR LF
     spielt) start=$(groesse) ;;
     angehalten) stopp=$(groesse) ;;
   esac

@@ -223,8 +223,14 @@ private slots:
         int zwischenDenSchluesseln = 0;
         QElapsedTimer uhr;
         uhr.start();
+#ifdef Q_OS_WIN
+        // Every run starts a program under Wine, which takes most of a second.
+        constexpr int mindestens = 50;
+#else
+        constexpr int mindestens = 150;
+#endif
         int lauf = 0;
-        for (; lauf < 150 || (mitFortschritt < 20 && uhr.elapsed() < 90000); ++lauf) {
+        for (; lauf < mindestens || (mitFortschritt < 20 && uhr.elapsed() < 90000); ++lauf) {
             QProcess p;
             p.start(befehl, argumente);
             QVERIFY(p.waitForStarted());

@@ -115,7 +115,8 @@ private slots:
 
         const QByteArray alt = wso("Nr1=50\r\nNr=3\r\nNr2=Alt\r\n");
         QTest::newRow("schreibgeschuetzt") << "schreibgeschuetzt" << alt << "50" << 3 << "Alt" << "50" << 3 << "Alt";
-        QTest::newRow("unlesbar") << "unlesbar" << alt << "0" << 0 << u << "0" << 0 << u;
+        // Once it can be read again, the next start finds it as it was.
+        QTest::newRow("unlesbar") << "unlesbar" << alt << "0" << 0 << u << "50" << 3 << "Alt";
         QTest::newRow("Verzeichnis") << "verzeichnis" << QByteArray() << "0" << 0 << u << "0" << 0 << u;
         QTest::newRow("benannte Pipe") << "fifo" << QByteArray() << "0" << 0 << u << "0" << 0 << u;
     }

@@ -89,6 +89,7 @@ cmake --build . --parallel "$(nproc)"
 cmake --install . >install.log
 cp "$arbeit/mingw-w64-x86_64.cmake" "$prefix/"
 # Qt's toolchain file names the mingw one by its path at build time: let it follow the prefix.
+# shellcheck disable=SC2016 # CMake expands it, not the shell
 sed -i 's#^set(__qt_initially_configured_toolchain_file ".*")#set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/../../../mingw-w64-x86_64.cmake")#' \
   "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
 echo "Qt 6.4.2 für Windows in $prefix"

@@ -10,13 +10,13 @@
 #include <QFile>
 #include <QRawFont>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 
 using namespace Fragenkatalog;
@@ -229,7 +229,7 @@ struct Rang {
 // 2/n; the counts over all records then have the mean sum(p) and the variance
 // sum(p(1 - p)). A bank within two standard deviations of that mean leaves a
 // player who skips the ends, or goes for them, no habit to learn: a bank drawn
-// by lot stays inside 19 times in 20.
+// by lot stays inside about 19 times in 20.
 QStringList randVerraetSich(const QList<Rang> &raenge)
 {
     struct Lage {
@@ -676,7 +676,7 @@ void TestFragenkatalog::verraeterisch_data()
     QTest::newRow("einzige gerade in Worten") << QStringList{"drei", "fünf", "sieben", "zwei"} << 3 << true;
     QTest::newRow("einzige ohne Null am Ende") << QStringList{"30 m", "50 m", "64 m", "120 m"} << 2 << true;
     QTest::newRow("einzige mit Komma") << QStringList{"3", "1,5", "2", "4"} << 1 << true;
-    QTest::newRow("gemischte Einheiten") << QStringList{"2,88 MB", "720 KB", "1,44 MB", "650 MB"} << 2 << false;
+    QTest::newRow("einzige gerade, aber andere Einheit") << QStringList{"3 MB", "1 MB", "2 KB", "5 MB"} << 2 << false;
     QTest::newRow("gemeinsamer Rest durch 3") << QStringList{"9", "10", "12", "21"} << 1 << false;
 }
 
@@ -720,6 +720,8 @@ void TestFragenkatalog::randVerraetSich_data()
     QTest::newRow("nie am Rand") << 4 << reihe({{20, 1}, {20, 2}}) << "die kleinste oder die größte: in 0 von 40";
     QTest::newRow("je ein Viertel an jedem Ende") << 4 << reihe({{10, 0}, {11, 1}, {9, 2}, {10, 3}}) << "";
     QTest::newRow("etwas seltener am Rand") << 4 << reihe({{8, 0}, {13, 1}, {12, 2}, {7, 3}}) << "";
+    QTest::newRow("zu selten am Rand") << 4 << reihe({{6, 0}, {14, 1}, {13, 2}, {7, 3}})
+                                       << "die kleinste oder die größte: in 13 von 40";
     QTest::newRow("Rand nur oben") << 4 << reihe({{10, 1}, {10, 2}, {20, 3}}) << "die größte: in 20 von 40";
     QTest::newRow("immer am Rand") << 4 << reihe({{20, 0}, {20, 3}}) << "die kleinste oder die größte: in 40";
     QTest::newRow("acht Antworten, ein Viertel am Rand") << 8 << reihe({{2, 0}, {12, 3}, {2, 7}}) << "";

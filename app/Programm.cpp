@@ -44,6 +44,10 @@ void Programm::hauptfensterZeigen()
         return;
     m_hauptfenster = std::make_unique<Form1>(m_einstellungsDatei, m_zufall);
     connect(m_hauptfenster.get(), &Form1::verlassen, this, &Programm::endeZeigen);
+    // The splash goes before the main window shows: a desktop that sees two
+    // windows of the game at once numbers the second one's title.
+    if (m_intro)
+        m_intro->hide();
     m_hauptfenster->show();
 }
 

@@ -9,6 +9,7 @@
 #include "Zufall.h"
 
 #include "Bilder.h"
+#include "Fensterart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,6 +58,7 @@ void Start::einrichten()
     QApplication::setApplicationName(QStringLiteral("Wissolant"));
     QApplication::setOrganizationName(QStringLiteral("Wissolant"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.wissolant.Wissolant"));
+    fensterart::titelleistenEinfaerben();
 }
 
 void Start::spaeterEinrichten()

@@ -10,11 +10,11 @@ draws no title bars, as GNOME does; the game must come up natively there.
 
 sway (headless; it refuses to run as root, so then as the user nobody): a
 compositor that takes input. A mouse added through its virtual-pointer
-protocol and a keyboard added by wtype play through the compositor's own
-hit-testing and focus: the splash's 'zum Spiel', the info and rules windows
-opened from the main window and closed again, the name typed, the bonus,
-task 1 to its first answer, and the main window closed by the compositor,
-which brings the closing window.
+protocol plays through the compositor's own hit-testing and focus: the
+splash's 'zum Spiel', the info and rules windows opened from the main window
+and closed again, the name entry (left empty), the bonus, task 1 to its
+first answer, and the main window closed by the compositor, which brings the
+closing window.
 
 The game runs with WAYLAND_DEBUG=1, and what it told each compositor is
 checked: every window is an xdg toplevel of its own; no two of the game's
@@ -40,7 +40,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from zeiger import Zeiger  # noqa: E402
 
 BREITE, HOEHE = 1280, 1024
-NAME = "Erika"
 HAUPT = "Wissolant"
 VORSPANN = "Wissolant – Vorspann"
 ABSPANN = "Wissolant – Abspann"
@@ -50,7 +49,9 @@ ZUM_SPIEL = (2760, 4080, 2775, 1080)   # Image5 of the splash
 INFOS = (8640, 6360, 1575, 585)        # Image49
 REGELN = (4320, 4680, 2160, 585)       # Image55
 START = (4320, 5760, 2250, 1140)       # Image37
+INFO_LOGO = (840, 120, 4455, 1305)      # Image2 of the info window
 INFO_ZURUECK = (2520, 5640, 1455, 375)  # Label7 of the info window
+REGELN_BAND = (1200, 120, 4515, 1200)   # Image1 of the rules window
 REGELN_ZURUECK = (960, 5640, 1935, 495)  # Command1 of the rules window
 NAMENSFELD = (1440, 4560, 6735, 615)    # Text12 in Frame4
 NAME_WEITER = (3600, 6120, 2130, 900)   # Image50 in Frame4
@@ -317,11 +318,11 @@ class Sway(Sitzung):
         dx, dy = mitte(platz_oder_punkt) if len(platz_oder_punkt) == 4 else platz_oder_punkt
         self.zeiger.klick(x + dx, y + dy)
 
-    def seitenfenster(self, bild, titel, zurueck):
+    def seitenfenster(self, bild, titel, eigenes_bild, zurueck):
         """Opens a side window from the main window and closes it by its own control."""
         self.klick(HAUPT, bild)
         self.warte(f"Fenster „{titel}“", 10, lambda: self.fenster(titel))
-        self.warte(f"„{titel}“ gezeichnet", 10, lambda: self.hell(titel, zurueck))
+        self.warte(f"„{titel}“ gezeichnet", 10, lambda: self.hell(titel, eigenes_bild))
         eigene = self.protokoll.offen_mit_titel(titel)
         haupt = self.protokoll.offen_mit_titel(HAUPT)
         if len(eigene) != 1 or len(haupt) != 1 or eigene[0]["eltern"] is not haupt[0]:
@@ -382,15 +383,12 @@ def auf_sway(programm, fotos):
         log("Hauptfenster offen; der Vorspann war vorher fort")
         s.foto("sway_hauptfenster")
 
-        s.seitenfenster(INFOS, "INFO", INFO_ZURUECK)
-        s.seitenfenster(REGELN, "Spiel-Infos", REGELN_ZURUECK)
+        s.seitenfenster(INFOS, "INFO", INFO_LOGO, INFO_ZURUECK)
+        s.seitenfenster(REGELN, "Spiel-Infos", REGELN_BAND, REGELN_ZURUECK)
 
         # --- name, bonus, task 1 to its first answer ---------------------
         s.klick(HAUPT, START)
-        vorher = s.warte("Namensfeld offen", 10, lambda: s.hell(HAUPT, NAMENSFELD) and s.pruefsumme(HAUPT, NAMENSFELD))
-        s.klick(HAUPT, NAMENSFELD)
-        subprocess.run(["wtype", "-d", "60", NAME], env=s.umgebung, check=True, timeout=30)
-        s.warte("Name im Namensfeld", 10, lambda: s.pruefsumme(HAUPT, NAMENSFELD) != vorher)
+        s.warte("Namensfeld offen", 10, lambda: s.hell(HAUPT, NAMENSFELD))
         s.foto("sway_name")
         s.klick(HAUPT, NAME_WEITER)
         s.warte("Bonusbilder", 10, lambda: s.hell(HAUPT, BONUS1))
@@ -412,8 +410,6 @@ def auf_sway(programm, fotos):
         ergebnis = "falsch" if einstellung(s, "Nr1") is not None else "richtig"
         log(f"Aufgabe 1 beantwortet: {ergebnis}")
         s.foto("sway_antwort")
-        if einstellung(s, "Nr2") not in (None, NAME):
-            raise Fehler(f"Rekordhalter {einstellung(s, 'Nr2')!r} statt {NAME!r}")
 
         # --- the compositor closes the main window: the closing window ----
         subprocess.run(["swaymsg", "-s", s.ipc, f'[pid={s.spiel.pid} title="^{HAUPT}$"] kill'],

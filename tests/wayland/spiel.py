@@ -36,6 +36,8 @@ import sys
 import tempfile
 import time
 
+# No compiled copy of zeiger.py left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from zeiger import Zeiger  # noqa: E402
 

@@ -4,6 +4,7 @@
 // The game's windows as a desktop lists them: one after another, and each
 // under a title of its own.
 
+#include "Bild.h"
 #include "Cheats.h"
 #include "Ende.h"
 #include "Form1.h"
@@ -92,8 +93,8 @@ void TstFensterfolge::jedesFensterHeisstAnders()
     const std::unique_ptr<QWidget> cheats(Cheats::zeige(&form1));
 
     QHash<QString, QString> wer;
-    for (const QWidget *w : {static_cast<const QWidget *>(&intro), static_cast<const QWidget *>(&form1),
-                             info.get(), regeln.get(), cheats.get(), static_cast<const QWidget *>(&ende)}) {
+    for (const QWidget *w : std::initializer_list<const QWidget *>{&intro, &form1, info.get(), regeln.get(),
+                                                                    cheats.get(), &ende}) {
         const QString titel = w->windowTitle();
         QVERIFY2(!titel.trimmed().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!wer.contains(titel), qPrintable(wer.value(titel) + QLatin1String(" / ") + w->objectName()));

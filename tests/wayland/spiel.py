@@ -47,6 +47,9 @@ VORSPANN = "Wissolant – Vorspann"
 ABSPANN = "Wissolant – Abspann"
 
 # Places in twips of the window design (15 twips = 1 px): left top width height.
+# The top left corner is black in every window: seen black, the window's
+# own picture is on the screen, not the desktop's grey behind it.
+ECKE = (0, 0, 120, 120)
 ZUM_SPIEL = (2760, 4080, 2775, 1080)   # Image5 of the splash
 INFOS = (8640, 6360, 1575, 585)        # Image49
 REGELN = (4320, 4680, 2160, 585)       # Image55
@@ -320,10 +323,14 @@ class Sway(Sitzung):
         dx, dy = mitte(platz_oder_punkt) if len(platz_oder_punkt) == 4 else platz_oder_punkt
         self.zeiger.klick(x + dx, y + dy)
 
+    def warte_auf_fenster(self, titel, sekunden):
+        self.warte(f"Fenster „{titel}“", sekunden, lambda: self.fenster(titel))
+        self.warte(f"„{titel}“ auf dem Schirm", 10, lambda: self.dunkel(titel, ECKE))
+
     def seitenfenster(self, bild, titel, eigenes_bild, zurueck):
         """Opens a side window from the main window and closes it by its own control."""
         self.klick(HAUPT, bild)
-        self.warte(f"Fenster „{titel}“", 10, lambda: self.fenster(titel))
+        self.warte_auf_fenster(titel, 10)
         self.warte(f"„{titel}“ gezeichnet", 10, lambda: self.hell(titel, eigenes_bild))
         eigene = self.protokoll.offen_mit_titel(titel)
         haupt = self.protokoll.offen_mit_titel(HAUPT)
@@ -370,14 +377,16 @@ def auf_sway(programm, fotos):
     s = Sway(programm, fotos)
     try:
         s.spiel_starten()
-        s.warte("Vorspannfenster", 20, lambda: s.fenster(VORSPANN))
+        s.warte_auf_fenster(VORSPANN, 20)
         if s.protokoll.mit_titel(VORSPANN)[0]["daneben"]:
             raise Fehler("beim Vorspann war schon ein Fenster offen")
         # 'zum Spiel' appears at the splash's 14th second.
+        if not s.dunkel(VORSPANN, ZUM_SPIEL):
+            raise Fehler("'zum Spiel' ist schon vor seiner Zeit zu sehen")
         s.warte("'zum Spiel' im Vorspann", 30, lambda: s.hell(VORSPANN, ZUM_SPIEL))
         s.foto("sway_vorspann")
         s.klick(VORSPANN, ZUM_SPIEL)
-        s.warte("Hauptfenster nach 'zum Spiel'", 10, lambda: s.fenster(HAUPT))
+        s.warte_auf_fenster(HAUPT, 10)
         haupt = s.protokoll.mit_titel(HAUPT)
         if len(haupt) != 1 or haupt[0]["daneben"]:
             raise Fehler(f"neben dem neuen Hauptfenster war noch offen: {haupt[0]['daneben'] if haupt else '?'}")

@@ -5,6 +5,7 @@
 
 #include "Bilder.h"
 #include "Ende.h"
+#include "Fensterart.h"
 #include "Form1.h"
 #include "Intro.h"
 
@@ -48,7 +49,7 @@ void Programm::hauptfensterZeigen()
     // windows of the game at once numbers the second one's title.
     if (m_intro)
         m_intro->hide();
-    m_hauptfenster->show();
+    fensterart::zeigeHauptfenster(m_hauptfenster.get());
 }
 
 void Programm::endeZeigen()

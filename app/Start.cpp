@@ -9,7 +9,6 @@
 #include "Zufall.h"
 
 #include "Bilder.h"
-#include "Fensterart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -58,7 +57,6 @@ void Start::einrichten()
     QApplication::setApplicationName(QStringLiteral("Wissolant"));
     QApplication::setOrganizationName(QStringLiteral("Wissolant"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.wissolant.Wissolant"));
-    fensterart::titelleistenEinfaerben();
 }
 
 void Start::spaeterEinrichten()

@@ -10,8 +10,9 @@
 set -euo pipefail
 
 # libpulse0: the splash's sound, opened at run time (the game stays silent without it).
+# libwayland-dev: to ask a Wayland compositor whether it draws title bars.
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev
-        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse0)
+        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse0 libwayland-dev)
 if [[ "${1:-}" == "--test" ]]; then
   # pulseaudio and pulseaudio-utils (parec): a private sound server whose
   # output the sound test records. qt6-wayland, weston, sway and grim (sway's

@@ -25,14 +25,13 @@ F *zeigeEinmal(QPointer<F> &offen, QWidget *hauptfenster)
     if (!offen) {
         offen = new F;
         offen->setAttribute(Qt::WA_DeleteOnClose);
-        fensterart::seitenfenster(offen, hauptfenster);
         // Escape closes a side window, as it does a dialog.
         QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), offen), &QShortcut::activated, offen,
                          &QWidget::close);
     } else {
         offen->raise();
     }
-    offen->show();
+    fensterart::zeigeSeitenfenster(offen, hauptfenster);
     offen->activateWindow();
     return offen;
 }

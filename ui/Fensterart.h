@@ -11,16 +11,22 @@ namespace fensterart {
 // a place the program gives a window is not kept there.
 bool desktopPlatziert();
 
-// Where the desktop draws no title bars (GNOME on Wayland), Qt draws them
-// itself, in the application's window colours: the game's black with white
-// lettering, as its windows are. Call it before the first window is made.
-void titelleistenEinfaerben();
+// Whether the game draws the title bars of its windows itself: on a Wayland
+// desktop that draws none (GNOME, weston). Qt's stand-in there offers to
+// maximise windows of fixed size and looks like no part of the game.
+bool eigeneTitelleisten();
 
-// Makes `fenster` a side window of `hauptfenster` on a desktop that places
-// windows itself: it is told which window it belongs to, so that the
-// desktop puts it over that window and keeps it in front of it. Elsewhere
-// the window keeps the place it gives itself and nothing changes. Call it
-// before `fenster` is first shown.
-void seitenfenster(QWidget *fenster, QWidget *hauptfenster);
+// Shows the main window; where the game draws the title bars, under its
+// own bar, by which the window cannot be dragged: it stays where the
+// desktop put it.
+void zeigeHauptfenster(QWidget *fenster);
+
+// Shows a side window of `hauptfenster`. On a
+// desktop that places windows itself, the window is told which window it
+// belongs to, so that the desktop puts it over that window and keeps it in
+// front of it; where the game draws the title bars, it comes under its own
+// bar, by which it can be dragged. Elsewhere it keeps the place it gives
+// itself.
+void zeigeSeitenfenster(QWidget *fenster, QWidget *hauptfenster);
 
 } // namespace fensterart

@@ -95,11 +95,23 @@ class Zeiger:
         self._senden(self._zeiger, 1, struct.pack("<IIIII", self._zeit(), x, y, self._breite, self._hoehe))
         self._rahmen()
 
+    def _taste(self, zustand):
+        self._senden(self._zeiger, 2, struct.pack("<III", self._zeit(), _BTN_LEFT, zustand))
+        self._rahmen()
+
     def klick(self, x, y):
         self.bewege(x, y)
-        for zustand in (1, 0):  # pressed, released
-            self._senden(self._zeiger, 2, struct.pack("<III", self._zeit(), _BTN_LEFT, zustand))
-            self._rahmen()
+        self._taste(1)  # pressed
+        self._taste(0)  # released
+
+    def ziehe(self, von, nach, schritte=10):
+        """Presses the left button at `von`, moves in steps to `nach`, lets go."""
+        self.bewege(*von)
+        self._taste(1)
+        for i in range(1, schritte + 1):
+            time.sleep(0.02)
+            self.bewege(von[0] + (nach[0] - von[0]) * i // schritte, von[1] + (nach[1] - von[1]) * i // schritte)
+        self._taste(0)
 
     def schliessen(self):
         self._senden(self._zeiger, 8)  # destroy

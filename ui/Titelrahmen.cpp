@@ -63,7 +63,9 @@ bool Titelrahmen::eventFilter(QObject *objekt, QEvent *e)
             m_leiste->setTitel(m_fenster->windowTitle());
             break;
         case QEvent::WindowIconChange:
-            setWindowIcon(m_fenster->windowIcon());
+            // The frame's own change reaches the window too.
+            if (windowIcon().cacheKey() != m_fenster->windowIcon().cacheKey())
+                setWindowIcon(m_fenster->windowIcon());
             break;
         case QEvent::Hide:
             // Hidden itself (closed), not only along with the frame.

@@ -249,6 +249,17 @@ class Sitzung:
                   f"{f['eltern']['titel'] if f['eltern'] else None!r}", file=sys.stderr)
 
 
+    def pruefe_ende(self):
+        """The game has ended by itself, through its closing window, and never
+        showed two windows under one title."""
+        self.spiel.wait(30)
+        if self.spiel.returncode != 0:
+            raise Fehler(f"Exit-Code {self.spiel.returncode}")
+        if not self.protokoll.mit_titel(ABSPANN):
+            raise Fehler("kein Abspannfenster")
+        if self.protokoll.lesen().verstoesse:
+            raise Fehler("; ".join(self.protokoll.verstoesse))
+
     def geometrie(self, titel):
         """The open window's size as the game gave it (xdg window geometry), or None."""
         offen = self.protokoll.offen_mit_titel(titel)
@@ -497,147 +508,117 @@ def einstellung(sitzung, schluessel):
     return None
 
 
-def auf_weston(programm, fotos):
-    s = WestonInSway(programm, fotos)
+def auf_weston(s):
+    s.spiel_starten()
+    s.warte_auf_fenster(VORSPANN, 20)
+    s.pruefe_leiste(VORSPANN, eigene=False)
+    s.warte("'zum Spiel' im Vorspann", 30, lambda: s.hell(VORSPANN, ZUM_SPIEL))
+    s.foto("weston_vorspann")
+    s.klick(VORSPANN, ZUM_SPIEL)
+    s.warte_auf_fenster(HAUPT, 10)
+    s.warte("'Start' im Hauptfenster", 10, lambda: s.hell(HAUPT, START))
+    s.pruefe_leiste(HAUPT, eigene=True)
+    s.leiste(HAUPT, minimieren=True)
+    s.foto("weston_hauptfenster")
+
+    # The main window stays where weston put it; a side window is dragged
+    # by its bar and closed by the bar's button.
+    haupt = s.aussen(HAUPT)
+    s.ziehe_leiste(HAUPT, 120, 80)
+    s.oeffne_seitenfenster(INFOS, "INFO", INFO_LOGO)
+    s.pruefe_leiste("INFO", eigene=True)
+    s.leiste("INFO", minimieren=False)
+    s.foto("weston_info")
+    info = s.aussen("INFO")
+    s.ziehe_leiste("INFO", -150, -100)
+    s.warte("INFO an der Leiste verschoben", 10,
+            lambda: s.aussen("INFO") == (info[0] - 150, info[1] - 100))
+    if s.aussen(HAUPT) != haupt or s.protokoll.offen_mit_titel(HAUPT)[0]["verschoben"]:
+        raise Fehler("das Hauptfenster ließ sich an seiner Titelleiste verschieben")
+    log("INFO an der Titelleiste verschoben, das Hauptfenster nicht")
+    x, y = s.aussen("INFO")
+    s.zeiger.klick(x + GROESSE["INFO"][0] - 20, y + LEISTE // 2)
+    s.warte("INFO über den Schließknopf der Leiste geschlossen", 10,
+            lambda: not s.aussen("INFO") and not s.protokoll.offen_mit_titel("INFO"))
+
+    s.oeffne_seitenfenster(REGELN, "Spiel-Infos", REGELN_BAND)
+    s.pruefe_leiste("Spiel-Infos", eigene=True)
+    s.leiste("Spiel-Infos", minimieren=False)
+    s.foto("weston_spiel_infos")
+    s.klick("Spiel-Infos", REGELN_ZURUECK)
+    s.warte("„Spiel-Infos“ mit seiner Leiste über „Zurück“ geschlossen", 10,
+            lambda: not s.aussen("Spiel-Infos"))
+
+    # The main window's close button: the closing window follows.
+    x, y = s.aussen(HAUPT)
+    s.zeiger.klick(x + GROESSE[HAUPT][0] - 20, y + LEISTE // 2)
+    s.warte_auf_fenster(ABSPANN, 10)
+    s.pruefe_leiste(ABSPANN, eigene=False)
+    s.foto("weston_abspann")
+    s.pruefe_ende()
+    log("weston: eigene Titelleisten; das Spiel hat sich über den Schließknopf beendet")
+
+
+def auf_sway(s):
+    s.spiel_starten()
+    s.warte_auf_fenster(VORSPANN, 20)
+    if s.protokoll.mit_titel(VORSPANN)[0]["daneben"]:
+        raise Fehler("beim Vorspann war schon ein Fenster offen")
+    # 'zum Spiel' appears at the splash's 14th second.
+    if not s.dunkel(VORSPANN, ZUM_SPIEL):
+        raise Fehler("'zum Spiel' ist schon vor seiner Zeit zu sehen")
+    s.warte("'zum Spiel' im Vorspann", 30, lambda: s.hell(VORSPANN, ZUM_SPIEL))
+    s.foto("sway_vorspann")
+    s.klick(VORSPANN, ZUM_SPIEL)
+    s.warte_auf_fenster(HAUPT, 10)
+    haupt = s.protokoll.mit_titel(HAUPT)
+    if len(haupt) != 1 or haupt[0]["daneben"]:
+        raise Fehler(f"neben dem neuen Hauptfenster war noch offen: {haupt[0]['daneben'] if haupt else '?'}")
+    s.warte("'Start' im Hauptfenster", 10, lambda: s.hell(HAUPT, START))
+    # sway draws the title bars: the game draws none of its own.
+    s.pruefe_leiste(HAUPT, eigene=False)
+    log("Hauptfenster offen; der Vorspann war vorher fort")
+    s.foto("sway_hauptfenster")
+
+    s.seitenfenster(INFOS, "INFO", INFO_LOGO, INFO_ZURUECK)
+    s.seitenfenster(REGELN, "Spiel-Infos", REGELN_BAND, REGELN_ZURUECK)
+
+    # --- name, bonus, task 1 to its first answer ---------------------
+    s.klick(HAUPT, START)
+    s.warte("Namensfeld offen", 10, lambda: s.hell(HAUPT, NAMENSFELD))
+    s.foto("sway_name")
+    s.klick(HAUPT, NAME_WEITER)
+    s.warte("Bonusbilder", 10, lambda: s.hell(HAUPT, BONUS1))
+    weiter_vorher = s.pruefsumme(HAUPT, WEITER)
+    s.klick(HAUPT, BONUS1)
+    s.warte("Nr=1 in der Einstellungsdatei nach der Bonuschance", 10, lambda: einstellung(s, "Nr") == "1")
+    s.warte("'weiter' im Panel von Aufgabe 1", 15,
+            lambda: s.hell(HAUPT, WEITER) and s.pruefsumme(HAUPT, WEITER) != weiter_vorher)
+    s.klick(HAUPT, WEITER)
+    s.warte("Panel von Aufgabe 1 geschlossen", 10, lambda: s.dunkel(HAUPT, WEITER))
+    antwort = s.warte("Antwortknöpfe von Aufgabe 1", 10,
+                      lambda: next((z for z in ANTWORTZELLEN if s.hell(HAUPT, z)), None))
+    s.foto("sway_aufgabe1")
+    punkte = s.pruefsumme(HAUPT, PUNKTE)
+    s.klick(HAUPT, antwort)
+    # Right: the score grows. Wrong: the defeat stores the new highscore.
+    s.warte("Antwort auf Aufgabe 1 angenommen", 10,
+            lambda: einstellung(s, "Nr1") is not None or s.pruefsumme(HAUPT, PUNKTE) != punkte)
+    ergebnis = "falsch" if einstellung(s, "Nr1") is not None else "richtig"
+    log(f"Aufgabe 1 beantwortet: {ergebnis}")
+    s.foto("sway_antwort")
+
+    # --- the compositor closes the main window: the closing window ----
+    subprocess.run(["swaymsg", "-s", s.ipc, f'[pid={s.spiel.pid} title="^{HAUPT}$"] kill'],
+                   check=True, timeout=10, stdout=subprocess.DEVNULL)
     try:
-        s.spiel_starten()
-        s.warte_auf_fenster(VORSPANN, 20)
-        s.pruefe_leiste(VORSPANN, eigene=False)
-        s.warte("'zum Spiel' im Vorspann", 30, lambda: s.hell(VORSPANN, ZUM_SPIEL))
-        s.foto("weston_vorspann")
-        s.klick(VORSPANN, ZUM_SPIEL)
-        s.warte_auf_fenster(HAUPT, 10)
-        s.warte("'Start' im Hauptfenster", 10, lambda: s.hell(HAUPT, START))
-        s.pruefe_leiste(HAUPT, eigene=True)
-        s.leiste(HAUPT, minimieren=True)
-        s.foto("weston_hauptfenster")
-
-        # The main window stays where weston put it; a side window is dragged
-        # by its bar and closed by the bar's button.
-        haupt = s.aussen(HAUPT)
-        s.ziehe_leiste(HAUPT, 120, 80)
-        s.oeffne_seitenfenster(INFOS, "INFO", INFO_LOGO)
-        s.pruefe_leiste("INFO", eigene=True)
-        s.leiste("INFO", minimieren=False)
-        s.foto("weston_info")
-        info = s.aussen("INFO")
-        s.ziehe_leiste("INFO", -150, -100)
-        s.warte("INFO an der Leiste verschoben", 10,
-                lambda: s.aussen("INFO") == (info[0] - 150, info[1] - 100))
-        if s.aussen(HAUPT) != haupt or s.protokoll.offen_mit_titel(HAUPT)[0]["verschoben"]:
-            raise Fehler("das Hauptfenster ließ sich an seiner Titelleiste verschieben")
-        log("INFO an der Titelleiste verschoben, das Hauptfenster nicht")
-        x, y = s.aussen("INFO")
-        s.zeiger.klick(x + GROESSE["INFO"][0] - 20, y + LEISTE // 2)
-        s.warte("INFO über den Schließknopf der Leiste geschlossen", 10,
-                lambda: not s.aussen("INFO") and not s.protokoll.offen_mit_titel("INFO"))
-
-        s.oeffne_seitenfenster(REGELN, "Spiel-Infos", REGELN_BAND)
-        s.pruefe_leiste("Spiel-Infos", eigene=True)
-        s.leiste("Spiel-Infos", minimieren=False)
-        s.foto("weston_spiel_infos")
-        s.klick("Spiel-Infos", REGELN_ZURUECK)
-        s.warte("„Spiel-Infos“ mit seiner Leiste über „Zurück“ geschlossen", 10,
-                lambda: not s.aussen("Spiel-Infos"))
-
-        # The main window's close button: the closing window follows.
-        x, y = s.aussen(HAUPT)
-        s.zeiger.klick(x + GROESSE[HAUPT][0] - 20, y + LEISTE // 2)
-        s.warte_auf_fenster(ABSPANN, 10)
-        s.pruefe_leiste(ABSPANN, eigene=False)
-        s.foto("weston_abspann")
-        s.spiel.wait(30)
-        if s.spiel.returncode != 0:
-            raise Fehler(f"Exit-Code {s.spiel.returncode}")
-        if s.protokoll.lesen().verstoesse:
-            raise Fehler("; ".join(s.protokoll.verstoesse))
-        log("weston: eigene Titelleisten; das Spiel hat sich über den Schließknopf beendet")
-    except (Fehler, subprocess.SubprocessError) as e:
-        s.foto("weston_fehler")
-        s.fehlerbericht()
-        raise Fehler(str(e)) from e
-    finally:
-        s.beenden()
-        shutil.rmtree(s.arbeit, ignore_errors=True)
-        shutil.rmtree(s.laufzeit, ignore_errors=True)
-
-
-def auf_sway(programm, fotos):
-    s = Sway(programm, fotos)
-    try:
-        s.spiel_starten()
-        s.warte_auf_fenster(VORSPANN, 20)
-        if s.protokoll.mit_titel(VORSPANN)[0]["daneben"]:
-            raise Fehler("beim Vorspann war schon ein Fenster offen")
-        # 'zum Spiel' appears at the splash's 14th second.
-        if not s.dunkel(VORSPANN, ZUM_SPIEL):
-            raise Fehler("'zum Spiel' ist schon vor seiner Zeit zu sehen")
-        s.warte("'zum Spiel' im Vorspann", 30, lambda: s.hell(VORSPANN, ZUM_SPIEL))
-        s.foto("sway_vorspann")
-        s.klick(VORSPANN, ZUM_SPIEL)
-        s.warte_auf_fenster(HAUPT, 10)
-        haupt = s.protokoll.mit_titel(HAUPT)
-        if len(haupt) != 1 or haupt[0]["daneben"]:
-            raise Fehler(f"neben dem neuen Hauptfenster war noch offen: {haupt[0]['daneben'] if haupt else '?'}")
-        s.warte("'Start' im Hauptfenster", 10, lambda: s.hell(HAUPT, START))
-        # sway draws the title bars: the game draws none of its own.
-        s.pruefe_leiste(HAUPT, eigene=False)
-        log("Hauptfenster offen; der Vorspann war vorher fort")
-        s.foto("sway_hauptfenster")
-
-        s.seitenfenster(INFOS, "INFO", INFO_LOGO, INFO_ZURUECK)
-        s.seitenfenster(REGELN, "Spiel-Infos", REGELN_BAND, REGELN_ZURUECK)
-
-        # --- name, bonus, task 1 to its first answer ---------------------
-        s.klick(HAUPT, START)
-        s.warte("Namensfeld offen", 10, lambda: s.hell(HAUPT, NAMENSFELD))
-        s.foto("sway_name")
-        s.klick(HAUPT, NAME_WEITER)
-        s.warte("Bonusbilder", 10, lambda: s.hell(HAUPT, BONUS1))
-        weiter_vorher = s.pruefsumme(HAUPT, WEITER)
-        s.klick(HAUPT, BONUS1)
-        s.warte("Nr=1 in der Einstellungsdatei nach der Bonuschance", 10, lambda: einstellung(s, "Nr") == "1")
-        s.warte("'weiter' im Panel von Aufgabe 1", 15,
-                lambda: s.hell(HAUPT, WEITER) and s.pruefsumme(HAUPT, WEITER) != weiter_vorher)
-        s.klick(HAUPT, WEITER)
-        s.warte("Panel von Aufgabe 1 geschlossen", 10, lambda: s.dunkel(HAUPT, WEITER))
-        antwort = s.warte("Antwortknöpfe von Aufgabe 1", 10,
-                          lambda: next((z for z in ANTWORTZELLEN if s.hell(HAUPT, z)), None))
-        s.foto("sway_aufgabe1")
-        punkte = s.pruefsumme(HAUPT, PUNKTE)
-        s.klick(HAUPT, antwort)
-        # Right: the score grows. Wrong: the defeat stores the new highscore.
-        s.warte("Antwort auf Aufgabe 1 angenommen", 10,
-                lambda: einstellung(s, "Nr1") is not None or s.pruefsumme(HAUPT, PUNKTE) != punkte)
-        ergebnis = "falsch" if einstellung(s, "Nr1") is not None else "richtig"
-        log(f"Aufgabe 1 beantwortet: {ergebnis}")
-        s.foto("sway_antwort")
-
-        # --- the compositor closes the main window: the closing window ----
-        subprocess.run(["swaymsg", "-s", s.ipc, f'[pid={s.spiel.pid} title="^{HAUPT}$"] kill'],
-                       check=True, timeout=10, stdout=subprocess.DEVNULL)
-        try:
-            s.warte("Abspannfenster", 10, lambda: s.protokoll.mit_titel(ABSPANN))
-            s.foto("sway_abspann")
-        except Fehler:
-            if s.spiel.poll() is None:
-                raise
-        s.spiel.wait(30)
-        if s.spiel.returncode != 0:
-            raise Fehler(f"Exit-Code {s.spiel.returncode}")
-        if not s.protokoll.mit_titel(ABSPANN):
-            raise Fehler("kein Abspannfenster")
-        if s.protokoll.lesen().verstoesse:
-            raise Fehler("; ".join(s.protokoll.verstoesse))
-        log("sway: das Spiel hat sich beendet; nie hießen zwei Fenster zugleich gleich")
-    except (Fehler, subprocess.SubprocessError) as e:
-        s.foto("sway_fehler")
-        s.fehlerbericht()
-        raise Fehler(str(e)) from e
-    finally:
-        s.beenden()
-        shutil.rmtree(s.arbeit, ignore_errors=True)
-        shutil.rmtree(s.laufzeit, ignore_errors=True)
+        s.warte("Abspannfenster", 10, lambda: s.protokoll.mit_titel(ABSPANN))
+        s.foto("sway_abspann")
+    except Fehler:
+        if s.spiel.poll() is None:
+            raise
+    s.pruefe_ende()
+    log("sway: das Spiel hat sich beendet; nie hießen zwei Fenster zugleich gleich")
 
 
 class Mutter(Sitzung):
@@ -731,46 +712,51 @@ class Mutter(Sitzung):
         return tuple(int(v) for v in m.groups()) if m else None
 
 
-def auf_mutter(programm, fotos):
-    s = Mutter(programm, fotos)
+def auf_mutter(s):
+    s.spiel_starten()
+    s.warte("das Vorspannfenster als xdg-Toplevel", 20, lambda: s.protokoll.mit_titel(VORSPANN))
+    s.pruefe_leiste(VORSPANN, eigene=False)
+    log("mutter: das Spiel läuft nativ")
+    s.druecke("zum Spiel", VORSPANN)
+    s.warte("das Hauptfenster", 10, lambda: s.protokoll.offen_mit_titel(HAUPT))
+    s.pruefe_leiste(HAUPT, eigene=True)
+    for name in ("Minimieren", "Schließen"):
+        s.warte(f"„{name}“ in der Titelleiste des Hauptfensters", 10, lambda: s.knoepfe(name))
+    log("mutter: das Hauptfenster unter der eigenen Titelleiste")
+    for bild, titel in (("Infos", "INFO"), ("Spiel-Infos", "Spiel-Infos")):
+        s.druecke(bild, HAUPT)
+        s.warte(f"„{titel}“", 10, lambda: s.protokoll.offen_mit_titel(titel))
+        s.pruefe_leiste(titel, eigene=True)
+        eigene, haupt = s.protokoll.offen_mit_titel(titel), s.protokoll.offen_mit_titel(HAUPT)
+        if eigene[0]["eltern"] is not haupt[0]:
+            raise Fehler(f"„{titel}“ hat mutter nicht das Hauptfenster als Eltern genannt")
+        platz = s.warte(f"mutter hat „{titel}“ platziert", 10, lambda: s.platz(titel))
+        haupt_platz = s.platz(HAUPT)
+        # Without a parent mutter puts it in the screen's corner, away from the game.
+        if not (haupt_platz[0] <= platz[0] < haupt_platz[0] + haupt_platz[2]
+                and platz[1] <= haupt_platz[1] + haupt_platz[3]):
+            raise Fehler(f"mutter stellte „{titel}“ nach {platz}, nicht an das Hauptfenster {haupt_platz}")
+        log(f"„{titel}“: Eltern das Hauptfenster; mutter stellte es nach {platz}, "
+            f"das Hauptfenster steht bei {s.platz(HAUPT)}")
+        s.druecke("Schließen", titel)
+        s.warte(f"„{titel}“ über den Schließknopf geschlossen", 10,
+                lambda: not s.protokoll.offen_mit_titel(titel))
+    s.druecke("Schließen", HAUPT)
+    s.warte("Abspannfenster", 10, lambda: s.protokoll.mit_titel(ABSPANN))
+    s.pruefe_ende()
+    log("mutter: eigene Titelleisten, Seitenfenster mit Eltern; beendet über den Schließknopf")
+
+
+def spiele(art, ablauf, programm, fotos):
+    """Plays one run of the game under a compositor; its first failure comes
+    back with a screenshot where there is a screen to take, and the
+    compositor's and the game's logs."""
+    s = art(programm, fotos)
     try:
-        s.spiel_starten()
-        s.warte("das Vorspannfenster als xdg-Toplevel", 20, lambda: s.protokoll.mit_titel(VORSPANN))
-        s.pruefe_leiste(VORSPANN, eigene=False)
-        log("mutter: das Spiel läuft nativ")
-        s.druecke("zum Spiel", VORSPANN)
-        s.warte("das Hauptfenster", 10, lambda: s.protokoll.offen_mit_titel(HAUPT))
-        s.pruefe_leiste(HAUPT, eigene=True)
-        for name in ("Minimieren", "Schließen"):
-            s.warte(f"„{name}“ in der Titelleiste des Hauptfensters", 10, lambda: s.knoepfe(name))
-        log("mutter: das Hauptfenster unter der eigenen Titelleiste")
-        for bild, titel in (("Infos", "INFO"), ("Spiel-Infos", "Spiel-Infos")):
-            s.druecke(bild, HAUPT)
-            s.warte(f"„{titel}“", 10, lambda: s.protokoll.offen_mit_titel(titel))
-            s.pruefe_leiste(titel, eigene=True)
-            eigene, haupt = s.protokoll.offen_mit_titel(titel), s.protokoll.offen_mit_titel(HAUPT)
-            if eigene[0]["eltern"] is not haupt[0]:
-                raise Fehler(f"„{titel}“ hat mutter nicht das Hauptfenster als Eltern genannt")
-            platz = s.warte(f"mutter hat „{titel}“ platziert", 10, lambda: s.platz(titel))
-            haupt_platz = s.platz(HAUPT)
-            # Without a parent mutter puts it in the screen's corner, away from the game.
-            if not (haupt_platz[0] <= platz[0] < haupt_platz[0] + haupt_platz[2]
-                    and platz[1] <= haupt_platz[1] + haupt_platz[3]):
-                raise Fehler(f"mutter stellte „{titel}“ nach {platz}, nicht an das Hauptfenster {haupt_platz}")
-            log(f"„{titel}“: Eltern das Hauptfenster; mutter stellte es nach {platz}, "
-                f"das Hauptfenster steht bei {s.platz(HAUPT)}")
-            s.druecke("Schließen", titel)
-            s.warte(f"„{titel}“ über den Schließknopf geschlossen", 10,
-                    lambda: not s.protokoll.offen_mit_titel(titel))
-        s.druecke("Schließen", HAUPT)
-        s.warte("Abspannfenster", 10, lambda: s.protokoll.mit_titel(ABSPANN))
-        s.spiel.wait(30)
-        if s.spiel.returncode != 0:
-            raise Fehler(f"Exit-Code {s.spiel.returncode}")
-        if s.protokoll.lesen().verstoesse:
-            raise Fehler("; ".join(s.protokoll.verstoesse))
-        log("mutter: eigene Titelleisten, Seitenfenster mit Eltern; beendet über den Schließknopf")
+        ablauf(s)
     except (Fehler, subprocess.SubprocessError) as e:
+        if hasattr(s, "foto"):
+            s.foto(s.name + "_fehler")
         s.fehlerbericht()
         raise Fehler(str(e)) from e
     finally:
@@ -787,9 +773,9 @@ def main():
     fotos = os.path.abspath(sys.argv[2])
     os.makedirs(fotos, exist_ok=True)
     try:
-        auf_sway(programm, fotos)
-        auf_weston(programm, fotos)
-        auf_mutter(programm, fotos)
+        spiele(Sway, auf_sway, programm, fotos)
+        spiele(WestonInSway, auf_weston, programm, fotos)
+        spiele(Mutter, auf_mutter, programm, fotos)
     except Fehler as e:
         print(f"WAYLAND FEHLER: {e}", file=sys.stderr)
         return 1

@@ -168,19 +168,19 @@ void Form1::Image48_Click()
 void Form1::Image49_Click()
 {
     konsoleSchliessen(true);
-    Info::zeige();
+    Info::zeige(this);
 }
 
 void Form1::Image55_Click()
 {
     konsoleSchliessen(true);
-    Regeln::zeige();
+    Regeln::zeige(this);
 }
 
 void Form1::Image64_Click()
 {
     konsoleSchliessen(false);
-    Cheats::zeige();
+    Cheats::zeige(this);
 }
 
 void Form1::keyPressEvent(QKeyEvent *e)

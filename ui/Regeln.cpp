@@ -42,9 +42,9 @@ constexpr Punktezeile Punktetabelle[] = {
 
 } // namespace
 
-Regeln *Regeln::zeige()
+Regeln *Regeln::zeige(QWidget *hauptfenster)
 {
-    return zeigeEinmal(s_regeln);
+    return zeigeEinmal(s_regeln, hauptfenster);
 }
 
 Regeln *Regeln::offen()

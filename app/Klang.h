@@ -22,7 +22,7 @@ public:
 // silent, and nothing waits for the clip.
 //
 // On Linux it plays through a small layer of its own (Klangspieler with a
-// PulseAudio output opened at run time), elsewhere through Qt Multimedia.
+// PulseAudio output opened at run time), on Windows through winmm.
 class Soundeffekt final : public Klang
 {
 public:

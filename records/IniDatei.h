@@ -27,4 +27,6 @@ namespace ini {
 // Whether the game may write the existing file `datei`: also false for a
 // file marked read-only, even when root runs the game.
 bool beschreibbar(const QString &datei);
+// Whether new files can be made in `verzeichnis`, as the player running the game.
+bool nimmtNeueDateien(const QString &verzeichnis);
 }

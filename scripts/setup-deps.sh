@@ -6,14 +6,23 @@
 # Installs what building, running and testing Wissolant needs on Debian 12.
 # Idempotent: packages already present are not touched.
 #   scripts/setup-deps.sh          build and run
-#   scripts/setup-deps.sh --test   also everything the tests need
+#   scripts/setup-deps.sh --test   also everything the tests need, the Windows ones too
+#   scripts/setup-deps.sh --windows  building the Windows version (scripts/windows.sh)
 set -euo pipefail
 
 # libpulse0: the splash's sound, opened at run time (the game stays silent without it).
 # libwayland-dev: to ask a Wayland compositor whether it draws title bars.
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev
         qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse0 libwayland-dev)
+# The Windows version: Debian's mingw-w64 (posix threads), Qt's host tools
+# from qt6-base-dev above, ImageMagick for the program's icon, NSIS for the
+# installer, zip for the portable copy, and Wine 8 to run it.
+windows=(g++-mingw-w64-x86-64-posix nsis zip imagemagick xz-utils wine wine64)
+if [[ "${1:-}" == "--windows" ]]; then
+  pakete+=("${windows[@]}")
+fi
 if [[ "${1:-}" == "--test" ]]; then
+  pakete+=("${windows[@]}")
   # pulseaudio and pulseaudio-utils (parec): a private sound server whose
   # output the sound test records. qt6-wayland, weston, sway, mutter and grim
   # (sway's screenshots): the game on Wayland.

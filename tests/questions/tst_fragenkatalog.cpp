@@ -617,6 +617,7 @@ void TestFragenkatalog::textePassenInIhrFeld()
     auto pruefe = [&](const Feld& feld, const QString& text) -> QString {
         QFont f(schrift);
         f.setPointSizeF(feld.punkt);
+        f.setHintingPreference(QFont::PreferVerticalHinting); // as the game's fonts
         const QFontMetrics fm(f);
         for (const QString& wort : text.split(' ', Qt::SkipEmptyParts))
             if (fm.horizontalAdvance(wort) > feld.breite)

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -26,9 +27,11 @@
 #include <cerrno>
 #include <cstring>
 #include <tuple>
+#ifndef Q_OS_WIN
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,6 +46,21 @@ QByteArray zustand(qint64 nr, qint64 nr1, qint64 nr2)
 QStringList dateienIn(const QString &ordner)
 {
     return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Marks the file and its directory read-only for the one who runs the test,
+// or writable again.
+bool schreibschutz(const QString &datei, const QString &ordner, bool an)
+{
+#ifdef Q_OS_WIN
+    return an ? spielerkonto::erlaube(datei, false, false) && spielerkonto::erlaube(ordner, false, true)
+              : spielerkonto::erlaube(ordner, true, true) && spielerkonto::erlaube(datei, true, false);
+#else
+    return an ? ::chmod(QFile::encodeName(datei).constData(), 0444) == 0
+            && ::chmod(QFile::encodeName(ordner).constData(), 0555) == 0
+              : ::chmod(QFile::encodeName(ordner).constData(), 0755) == 0
+            && ::chmod(QFile::encodeName(datei).constData(), 0644) == 0;
+#endif
 }
 
 } // namespace
@@ -85,8 +103,7 @@ private slots:
         // Directory and file both marked read-only: a file the player may
         // still write would be rewritten in place.
         if (art == QLatin1String("chmod")) {
-            QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0444), 0);
-            QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0555), 0);
+            QVERIFY(schreibschutz(datei, ordner, true));
         } else {
             QVERIFY(QDir().rename(ordner, weg));
             QVERIFY(partie::schreibe(ordner, "kein Verzeichnis"));
@@ -98,8 +115,7 @@ private slots:
         QCOMPARE(f.stand().Versuche.wert(), 4);
 
         if (art == QLatin1String("chmod")) {
-            QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
-            QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
+            QVERIFY(schreibschutz(datei, ordner, false));
         } else {
             QCOMPARE(partie::inhalt(ordner), QByteArray("kein Verzeichnis"));
             QVERIFY(QFile::remove(ordner));
@@ -117,6 +133,9 @@ private slots:
     // half-written temporary file is left taking the last bytes.
     void platteVoll()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a small disk of its own (a tmpfs mount) can only be had on Linux");
+#else
         QTemporaryDir basis;
         const QString ordner = basis.filePath(QStringLiteral("klein"));
         QVERIFY(QDir().mkdir(ordner));
@@ -163,6 +182,7 @@ private slots:
         partie::beginne(f, QStringLiteral("Gast"));
         QCOMPARE(leseEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QString()),
                  QStringLiteral("5"));
+#endif
     }
 
     // A writer killed at random moments, many times over: the file always
@@ -192,14 +212,25 @@ private slots:
             QVERIFY(spielerkonto::erlaube(ordner.path(), false, true));
             std::tie(befehl, argumente) = spielerkonto::alsSpieler(befehl, argumente);
         }
+        // The folder is left as it was found, so that it can be removed.
+        const auto wieder = qScopeGuard([&] {
+            if (amOrt)
+                spielerkonto::erlaube(ordner.path(), true, true);
+        });
         QRandomGenerator zufall(7);
         qint64 zuletzt = 0;
         int mitFortschritt = 0;
         int zwischenDenSchluesseln = 0;
         QElapsedTimer uhr;
         uhr.start();
+#ifdef Q_OS_WIN
+        // Every run starts a program under Wine, which takes most of a second.
+        constexpr int mindestens = 50;
+#else
+        constexpr int mindestens = 150;
+#endif
         int lauf = 0;
-        for (; lauf < 150 || (mitFortschritt < 20 && uhr.elapsed() < 90000); ++lauf) {
+        for (; lauf < mindestens || (mitFortschritt < 20 && uhr.elapsed() < 90000); ++lauf) {
             QProcess p;
             p.start(befehl, argumente);
             QVERIFY(p.waitForStarted());
@@ -256,7 +287,7 @@ private slots:
         QProcess halter;
         halter.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("halte"), datei});
         QVERIFY(halter.waitForReadyRead(30000));
-        QCOMPARE(halter.readLine(), QByteArray("bereit\n"));
+        QCOMPARE(halter.readLine().trimmed(), QByteArray("bereit")); // CR LF on Windows
 
         schreibeEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
         QCOMPARE(partie::inhalt(datei), Alt);

@@ -24,6 +24,8 @@ Bereich buttons();
 Bereich buttons2(int aufgabe);
 // The status line while the task runs.
 const QString &titel(int aufgabe);
+// What the task's introduction panel says about it.
+const QString &einfuehrung(int aufgabe);
 
 int ziehe(Zufall &zufall, Bereich b);
 

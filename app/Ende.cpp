@@ -8,6 +8,7 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Einstrahlen.h"
+#include "Gestaltung.h"
 #include "Inhalt.h"
 #include "Twips.h"
 #include "Zentrieren.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr unsigned Hintergrund = 0x00000000;
+constexpr unsigned Hintergrund = gestaltung::Schwarz;
 
 QImage autorenBild()
 {
@@ -67,7 +68,7 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     einSpielVon->setObjectName(QStringLiteral("einSpielVon"));
     twips::setze(einSpielVon, 1920, 2640, 1935, 375);
     einSpielVon->setFont(arial(14.25));
-    einSpielVon->setFarbe(QColor(farbeAusBgr(0x0000FF00)));
+    einSpielVon->setFarbe(QColor(farbeAusBgr(gestaltung::Gruen)));
     einSpielVon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     einSpielVon->setText(QStringLiteral("Ein Spiel von"));
 
@@ -75,7 +76,7 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     webAdresse->setObjectName(QStringLiteral("webAdresse"));
     twips::setze(webAdresse, 120, 5160, 2775, 255);
     webAdresse->setFont(arial(9.75));
-    webAdresse->setFarbe(QColor(farbeAusBgr(0x000000FF)));
+    webAdresse->setFarbe(QColor(farbeAusBgr(gestaltung::Rot)));
     webAdresse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     webAdresse->setText(QString::fromUtf8(Inhalt::WebAdresse));
     webAdresse->setCursor(Qt::PointingHandCursor);

@@ -8,6 +8,7 @@
 #include "Bild.h"
 #include "Bildfeld.h"
 #include "Bilder.h"
+#include "Gestaltung.h"
 #include "Klang.h"
 #include "Start.h"
 #include "Twips.h"
@@ -26,7 +27,7 @@ Bildfeld *bildfeld(QWidget *eltern, const char *name, int l, int o, int b, int h
 {
     auto *feld = new Bildfeld(eltern);
     feld->setObjectName(QLatin1String(name));
-    feld->setHintergrund(farbeAusBgr(0x00000000));
+    feld->setHintergrund(farbeAusBgr(gestaltung::Schwarz));
     feld->setzeTwips(l, o, b, h);
     return feld;
 }
@@ -47,7 +48,7 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(farbeAusBgr(0x00000000)));
+    pal.setColor(QPalette::Window, QColor(farbeAusBgr(gestaltung::Schwarz)));
     setPalette(pal);
 
     macherLogo = bildfeld(this, "macherLogo", 360, 240, 7575, 3495);

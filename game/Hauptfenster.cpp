@@ -148,6 +148,21 @@ void Hauptfenster::zeigeAnfang()
     verstecke({ui.cheatsBild, ui.winnerBild});
 }
 
+Rahmen *Hauptfenster::panel(Spiel::Panel p) const
+{
+    switch (p) {
+    case Spiel::Panel::Namenseingabe:
+        return ui.namePanel;
+    case Spiel::Panel::Bonus:
+        return ui.bonusPanel;
+    case Spiel::Panel::EinfuehrungBisAcht:
+        return ui.einfuehrungBisAcht;
+    case Spiel::Panel::EinfuehrungAbNeun:
+        break;
+    }
+    return ui.einfuehrungAbNeun;
+}
+
 void Hauptfenster::konsoleSchliessen(bool leeren)
 {
     m_konsole->schliessen(leeren);
@@ -217,39 +232,17 @@ void Hauptfenster::anzeigenVerbinden()
     });
     connect(s, &Spiel::balkenSichtbarGeaendert, ui.countdownBalken, &QWidget::setVisible);
 
-    connect(s, &Spiel::panelGeoeffnet, this, [this](Spiel::Panel p) {
-        switch (p) {
-        case Spiel::Panel::Namenseingabe:
-            gestaltung::panelOeffnen(ui.namePanel);
-            break;
-        case Spiel::Panel::Bonus:
-            gestaltung::panelOeffnen(ui.bonusPanel);
-            break;
-        case Spiel::Panel::EinfuehrungBisAcht:
-            gestaltung::panelOeffnen(ui.einfuehrungBisAcht);
-            break;
-        case Spiel::Panel::EinfuehrungAbNeun:
-            gestaltung::panelOeffnen(ui.einfuehrungAbNeun);
-            break;
-        }
-    });
+    connect(s, &Spiel::panelGeoeffnet, this, [this](Spiel::Panel p) { gestaltung::panelOeffnen(panel(p)); });
     connect(s, &Spiel::panelGeschlossen, this, [this](Spiel::Panel p) {
-        switch (p) {
-        case Spiel::Panel::Namenseingabe:
-            gestaltung::panelSchliessen(ui.namePanel);
-            break;
-        case Spiel::Panel::Bonus:
-            gestaltung::panelSchliessen(ui.bonusPanel);
-            break;
-        case Spiel::Panel::EinfuehrungBisAcht:
-        case Spiel::Panel::EinfuehrungAbNeun: {
-            const bool zweites = p == Spiel::Panel::EinfuehrungAbNeun;
-            gestaltung::panelSchliessen(zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht);
-            (zweites ? ui.weiterAbNeun : ui.weiterBisAcht)->hide();
-            for (int k = zweites ? 9 : 1; k <= (zweites ? 15 : 8); ++k)
+        gestaltung::panelSchliessen(panel(p));
+        if (p != Spiel::Panel::EinfuehrungBisAcht && p != Spiel::Panel::EinfuehrungAbNeun)
+            return;
+        // An introduction panel shows nothing of its task once closed.
+        const bool zweites = p == Spiel::Panel::EinfuehrungAbNeun;
+        (zweites ? ui.weiterAbNeun : ui.weiterBisAcht)->hide();
+        for (int k = 1; k <= Spiel::Aufgaben; ++k) {
+            if (urteil::zweitesPanel(k) == zweites)
                 ui.aufgabenBilder[k - 1]->hide();
-            break;
-        }
         }
     });
     connect(s, &Spiel::einfuehrungGeschrieben, this, [this](int k) {

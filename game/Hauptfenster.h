@@ -12,6 +12,7 @@
 #include <memory>
 
 class CheatKonsole;
+class Rahmen;
 class QtTaktgeber;
 class Taktgeber;
 class Zufall;
@@ -53,6 +54,7 @@ private:
     void eingabenVerbinden();
     void anzeigenVerbinden();
     void konsoleSchliessen(bool leeren);
+    Rahmen *panel(Spiel::Panel p) const;
 
     HauptfensterUi ui;
     Rekordbuch m_rekordbuch;

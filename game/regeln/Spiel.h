@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Taktgeber.h"
+#include "Ziehung.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +21,7 @@ class Spiel : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int Aufgaben = 15;
+    static constexpr int Aufgaben = ziehung::Aufgaben;
     // The value `aufgabe` takes when the last task has been answered right.
     static constexpr int AlleGeloest = Aufgaben + 1;
     static constexpr int Antwortknoepfe = 8;

@@ -17,7 +17,7 @@ struct Tabelle
 
 // Task 1 draws from forty ids; its 21..40 are the numbers of task 2's pool,
 // but the task that presents an id decides which record it stands for.
-constexpr std::array<Tabelle, 15> Tabellen = {{
+constexpr std::array<Tabelle, Aufgaben> Tabellen = {{
     {{11, 5}, {40, 1}, {0, 0}},
     {{6, 10}, {20, 21}, {0, 0}},
     {{11, 10}, {20, 41}, {0, 0}},
@@ -35,9 +35,9 @@ constexpr std::array<Tabelle, 15> Tabellen = {{
     {{101, 100}, {20, 281}, {4, 3}},
 }};
 
-const std::array<QString, 15> &titelListe()
+const std::array<QString, Aufgaben> &titelListe()
 {
-    static const std::array<QString, 15> t = {
+    static const std::array<QString, Aufgaben> t = {
         QStringLiteral("1. Aufgabe: Ganz normale Frage"),
         QStringLiteral("2. Aufgabe: Der Partner"),
         QStringLiteral("3. Aufgabe: Guinness Rekorde"),
@@ -57,9 +57,9 @@ const std::array<QString, 15> &titelListe()
     return t;
 }
 
-const std::array<QString, 15> &einfuehrungen()
+const std::array<QString, Aufgaben> &einfuehrungen()
 {
-    static const std::array<QString, 15> t = {
+    static const std::array<QString, Aufgaben> t = {
         QStringLiteral("Du mußt einfach die Frage lösen, indem du auf einer der 4 Antwortmöglichkeiten klickst."),
         QStringLiteral("Finde zu dem oben stehendem Wort den passenden Partner oder auch den einzigen nicht passenden Partner. Es gibt 4 Möglichkeiten"),
         QStringLiteral("Ganz einfach: Du mußt nur wissen, ob es den Rerkord gibt oder nicht. Also nur 2 Antwortmöglichkeiten."),

@@ -11,6 +11,9 @@ class Zufall;
 // Zufall::ziehe takes them.
 namespace ziehung {
 
+// A game is this many tasks.
+constexpr int Aufgaben = 15;
+
 struct Bereich
 {
     int n, a;

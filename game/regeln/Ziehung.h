@@ -21,9 +21,9 @@ struct Bereich
 
 Bereich einsatz(int aufgabe);
 Bereich kennungen(int aufgabe);
-// Layouts of Commanda..Commandd, the same for every task.
+// Layouts of the answer buttons A..D, the same for every task.
 Bereich buttons();
-// Layouts of Commande..Commandh; {0, 0} for the tasks that do not use them.
+// Layouts of E..H; {0, 0} for the tasks that do not use them.
 Bereich buttons2(int aufgabe);
 // The status line while the task runs.
 const QString &titel(int aufgabe);

@@ -17,7 +17,7 @@ private slots:
     void updateRekord();
     void leererNameBleibtNachNeustart();
     void siebenVersuche();
-    void schliessenVorTimer5();
+    void schliessenInDerSiegpause();
 };
 
 void TestRekord::updateRekord_data()
@@ -131,7 +131,7 @@ void TestRekord::siebenVersuche()
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=1\r\nNr1=480\r\nNr2=Pia\r\n"));
 }
 
-void TestRekord::schliessenVorTimer5()
+void TestRekord::schliessenInDerSiegpause()
 {
     Spieltisch t;
     t.starte(QStringLiteral("Quin"), 3, 5, 1, 1);

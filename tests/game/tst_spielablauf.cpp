@@ -16,7 +16,7 @@ private slots:
     void initTestCase() { registriereSchriften(); }
 
     void sieg();
-    void neuerVersuchVorTimer5();
+    void neuerVersuchInDerSiegpause();
     void niederlage_data();
     void niederlage();
     void zeitueberschreitung_data();
@@ -119,7 +119,7 @@ void TestSpielablauf::sieg()
     QVERIFY(!t.zufall.leerGelaufen);
 }
 
-void TestSpielablauf::neuerVersuchVorTimer5()
+void TestSpielablauf::neuerVersuchInDerSiegpause()
 {
     Spieltisch t;
     HauptfensterUi &ui = t.ui();
@@ -528,7 +528,7 @@ void TestSpielablauf::ergebnisbildVorne()
         if (k->isVisible() && k->geometry().intersects(bildPlatz))
             QCOMPARE(t.f->childAt(mitteUeber(k)), k);
 
-    // After a victory the text comes out once Timer5 takes the picture away.
+    // After a victory the text comes out once the pause takes the picture away.
     if (aufgabe == 15) {
         QVERIFY(ui.winnerBild->isVisible());
         QCOMPARE(t.f->childAt(mitteUeber(ui.winnerBild)), ui.winnerBild);

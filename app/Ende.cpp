@@ -49,6 +49,9 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     setObjectName(QStringLiteral("Ende"));
     // No frame, no title bar, no taskbar button, and so nothing to drag it by.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // Shown where the desktop lists windows all the same (Wayland knows no
+    // splash type).
+    setWindowTitle(QStringLiteral("Wissolant – Abspann"));
     // A splash-type window does not count as open when Qt decides whether
     // the last window has closed; this one must keep the process alive.
     setAttribute(Qt::WA_QuitOnClose);

@@ -43,6 +43,9 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     setObjectName(QStringLiteral("Intro"));
     // No title bar and no taskbar button.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // Shown where the desktop lists windows all the same (Wayland knows no
+    // splash type), and not to be taken for the main window there.
+    setWindowTitle(QStringLiteral("Wissolant – Vorspann"));
     // A splash-type window would not count as the last window of the process.
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));

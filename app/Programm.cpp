@@ -5,6 +5,7 @@
 
 #include "Bilder.h"
 #include "Ende.h"
+#include "Fensterart.h"
 #include "Hauptfenster.h"
 #include "Intro.h"
 
@@ -45,7 +46,11 @@ void Programm::hauptfensterZeigen()
         return;
     m_hauptfenster = std::make_unique<Hauptfenster>(m_einstellungsDatei, m_zufall, m_taktgeber);
     connect(m_hauptfenster.get(), &Hauptfenster::verlassen, this, &Programm::endeZeigen);
-    m_hauptfenster->show();
+    // The splash goes before the main window shows: a desktop that sees two
+    // windows of the game at once numbers the second one's title.
+    if (m_intro)
+        m_intro->hide();
+    fensterart::zeigeHauptfenster(m_hauptfenster.get());
 }
 
 void Programm::endeZeigen()

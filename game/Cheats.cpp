@@ -13,9 +13,9 @@ namespace {
 QPointer<Cheats> s_cheats;
 }
 
-Cheats *Cheats::zeige()
+Cheats *Cheats::zeige(QWidget *hauptfenster)
 {
-    return zeigeEinmal(s_cheats);
+    return zeigeEinmal(s_cheats, hauptfenster);
 }
 
 Cheats *Cheats::offen()

@@ -16,7 +16,8 @@ class Cheats : public QWidget
     Q_OBJECT
 public:
     // Shows the one cheats window, creating it afresh if none is open.
-    static Cheats *zeige();
+    // `hauptfenster`: the game's window, which it belongs to.
+    static Cheats *zeige(QWidget *hauptfenster = nullptr);
     static Cheats *offen();
 
     explicit Cheats(QWidget *parent = nullptr);

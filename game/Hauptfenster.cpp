@@ -183,16 +183,16 @@ void Hauptfenster::eingabenVerbinden()
     connect(ui.zurueckBild, &Bild::geklickt, this, [this] { gestaltung::panelSchliessen(ui.highscorePanel); });
     connect(ui.infosBild, &Bild::geklickt, this, [this] {
         konsoleSchliessen(true);
-        Info::zeige();
+        Info::zeige(this);
     });
     connect(ui.spielInfosBild, &Bild::geklickt, this, [this] {
         konsoleSchliessen(true);
-        Regeln::zeige();
+        Regeln::zeige(this);
     });
     connect(ui.cheatsBild, &Bild::geklickt, this, [this] {
         // A half-typed code stays for later.
         konsoleSchliessen(false);
-        Cheats::zeige();
+        Cheats::zeige(this);
     });
     connect(ui.nameWeiterBild, &Bild::geklickt, this, [this, s] { s->bestaetigeName(ui.namensfeld->text()); });
     for (Bild *b : ui.bonusBilder)

@@ -40,9 +40,9 @@ QString punktezeile(int aufgabe)
 
 } // namespace
 
-Regeln *Regeln::zeige()
+Regeln *Regeln::zeige(QWidget *hauptfenster)
 {
-    return zeigeEinmal(s_regeln);
+    return zeigeEinmal(s_regeln, hauptfenster);
 }
 
 Regeln *Regeln::offen()

@@ -17,7 +17,8 @@ class Regeln : public QWidget
     Q_OBJECT
 public:
     // Shows the one rules window, creating it afresh if none is open.
-    static Regeln *zeige();
+    // `hauptfenster`: the game's window, which it belongs to.
+    static Regeln *zeige(QWidget *hauptfenster = nullptr);
     static Regeln *offen();
 
     explicit Regeln(QWidget *parent = nullptr);

@@ -10,14 +10,17 @@
 set -euo pipefail
 
 # libpulse0: the splash's sound, opened at run time (the game stays silent without it).
+# libwayland-dev: to ask a Wayland compositor whether it draws title bars.
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev
-        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse0)
+        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse0 libwayland-dev)
 if [[ "${1:-}" == "--test" ]]; then
   # pulseaudio and pulseaudio-utils (parec): a private sound server whose
-  # output the sound test records.
+  # output the sound test records. qt6-wayland, weston, sway, mutter and grim
+  # (sway's screenshots): the game on Wayland.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick openbox
            desktop-file-utils appstream valgrind clang libclang-rt-14-dev file dpkg-dev
-           lintian reuse dbus-x11 at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils)
+           lintian reuse dbus-x11 at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
+           qt6-wayland weston sway mutter grim)
 fi
 
 fehlend=()

@@ -8,7 +8,8 @@
 #      AppStream checks included), and the Debian package
 #   2. the package checked (lintian, its contents, reuse lint)
 #   3. one game played in a real window under Xvfb (tests/e2e), and one
-#      whole game to victory read through the accessibility tree
+#      whole game to victory read through the accessibility tree; the game
+#      natively on Wayland, under weston and sway (tests/wayland)
 #   4. the whole suite again under AddressSanitizer and UBSan
 #   5. a bounded fuzzing run on the settings file
 #   6. one whole game under valgrind memcheck
@@ -18,7 +19,7 @@
 #
 # The last line is the count of what really ran, also after a failure:
 # every CTest test (normal and sanitizer build) and every other run above
-# (package, its check, both end-to-end games, fuzzing, valgrind) counts
+# (package, its check, the end-to-end games, fuzzing, valgrind) counts
 # once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -98,6 +99,9 @@ lauf "Spiel im echten Fenster (scripts/e2e.sh)" bash scripts/e2e.sh "$build"
 
 schritt "Ein Sieg über die Barrierefreiheits-Schnittstelle"
 lauf "Sieg über AT-SPI (scripts/e2e-sieg.sh)" bash scripts/e2e-sieg.sh "$build"
+
+schritt "Wayland: weston und sway"
+lauf "Wayland (scripts/wayland.sh)" bash scripts/wayland.sh "$build"
 
 schritt "Sanitizer"
 sanitize_build=${WISSOLANT_SANITIZE_BUILD:-build-sanitize}

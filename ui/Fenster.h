@@ -6,6 +6,7 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
+#include "Fensterart.h"
 #include "Gestaltung.h"
 #include "Twips.h"
 
@@ -15,8 +16,9 @@
 
 // The side windows exist once each. Showing one again brings the open one to
 // the front; a closed one is gone and comes back from its design state.
+// `hauptfenster` is the game's window, beside which it opens.
 template <typename F>
-F *zeigeEinmal(QPointer<F> &offen)
+F *zeigeEinmal(QPointer<F> &offen, QWidget *hauptfenster)
 {
     // Closed but not yet deleted: it must not come back with its old state.
     if (offen && offen->isHidden())
@@ -30,7 +32,7 @@ F *zeigeEinmal(QPointer<F> &offen)
     } else {
         offen->raise();
     }
-    offen->show();
+    fensterart::zeigeSeitenfenster(offen, hauptfenster);
     offen->activateWindow();
     return offen;
 }

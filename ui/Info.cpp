@@ -31,9 +31,9 @@ QString webAdresse()
 
 } // namespace
 
-Info *Info::zeige()
+Info *Info::zeige(QWidget *hauptfenster)
 {
-    return zeigeEinmal(s_info);
+    return zeigeEinmal(s_info, hauptfenster);
 }
 
 Info *Info::offen()

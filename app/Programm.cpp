@@ -6,7 +6,7 @@
 #include "Bilder.h"
 #include "Ende.h"
 #include "Fensterart.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "Intro.h"
 
 #include <QApplication>
@@ -14,12 +14,13 @@
 #include <QMetaObject>
 
 Programm::Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo,
-                   std::function<void()> beenden)
+                   std::function<void()> beenden, Taktgeber *taktgeber)
     : m_einstellungsDatei(einstellungsDatei)
     , m_zufall(zufall)
     , m_klang(klang)
     , m_tempo(tempo)
     , m_beenden(std::move(beenden))
+    , m_taktgeber(taktgeber)
 {
 }
 
@@ -43,8 +44,8 @@ void Programm::hauptfensterZeigen()
 {
     if (m_hauptfenster || m_ende)
         return;
-    m_hauptfenster = std::make_unique<Form1>(m_einstellungsDatei, m_zufall);
-    connect(m_hauptfenster.get(), &Form1::verlassen, this, &Programm::endeZeigen);
+    m_hauptfenster = std::make_unique<Hauptfenster>(m_einstellungsDatei, m_zufall, m_taktgeber);
+    connect(m_hauptfenster.get(), &Hauptfenster::verlassen, this, &Programm::endeZeigen);
     // The splash goes before the main window shows: a desktop that sees two
     // windows of the game at once numbers the second one's title.
     if (m_intro)

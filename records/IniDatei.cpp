@@ -183,7 +183,7 @@ bool ini::beschreibbar(const QString &datei)
 }
 
 void schreibeEintrag(const QString &pfad, const QString &abschnitt, const QString &schluessel,
-                     const QString &wert)
+                     const QString &wert, int sperrWartezeitMs)
 {
     if (QFileInfo::exists(pfad) && !ini::beschreibbar(pfad))
         return;
@@ -193,7 +193,7 @@ void schreibeEintrag(const QString &pfad, const QString &abschnitt, const QStrin
 
     // Nothing is written without the lock: a copy that keeps it too long
     // costs this one value, not the other copy's keys.
-    const Dateisperre sperre(pfad);
+    const Dateisperre sperre(pfad, sperrWartezeitMs);
     if (!sperre.gesperrt())
         return;
 

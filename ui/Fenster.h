@@ -7,6 +7,7 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Fensterart.h"
+#include "Gestaltung.h"
 #include "Twips.h"
 
 #include <QPointer>
@@ -83,7 +84,7 @@ inline Bild *bild(QWidget *eltern, const char *name, const char *datei, bool ges
 // Links: red, underlined, with the pointing hand.
 inline Beschriftung *link(QWidget *eltern, const char *name, int l, int o, int b, int h, const QString &text)
 {
-    Beschriftung *w = label(eltern, name, l, o, b, h, 14.25, 0x000000FF, text);
+    Beschriftung *w = label(eltern, name, l, o, b, h, 14.25, gestaltung::Rot, text);
     QFont schrift = w->font();
     schrift.setUnderline(true);
     w->setFont(schrift);

@@ -7,7 +7,7 @@
 #include "Bild.h"
 #include "Cheats.h"
 #include "Ende.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "Info.h"
 #include "Intro.h"
 #include "Programm.h"
@@ -39,7 +39,7 @@ public:
     }
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show && qobject_cast<Form1 *>(o)) {
+        if (e->type() == QEvent::Show && qobject_cast<Hauptfenster *>(o)) {
             ++gezeigt;
             splashSichtbar = m_intro && m_intro->isVisible();
         }
@@ -66,12 +66,12 @@ void TstFensterfolge::vorspannFortVorDemHauptfenster()
     QPointer<Intro> intro = programm.intro();
     QVERIFY(QTest::qWaitForWindowExposed(intro));
     for (int n = 0; n < 14; ++n)
-        intro->Timer1_Timer();
-    QVERIFY(intro->Image5->isVisible());
+        intro->sekunde();
+    QVERIFY(intro->zumSpielBild->isVisible());
 
     HauptfensterGezeigt beobachter(intro);
     qApp->installEventFilter(&beobachter);
-    QTest::mouseClick(intro->Image5, Qt::LeftButton, {}, intro->Image5->rect().center());
+    QTest::mouseClick(intro->zumSpielBild, Qt::LeftButton, {}, intro->zumSpielBild->rect().center());
     qApp->removeEventFilter(&beobachter);
 
     QCOMPARE(beobachter.gezeigt, 1);
@@ -86,21 +86,21 @@ void TstFensterfolge::jedesFensterHeisstAnders()
     UhrZufall zufall;
     StummerKlang klang;
     Intro intro(zufall, klang, Tempo::ungebremst());
-    Form1 form1(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
+    Hauptfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
     Ende ende([] {}, Tempo::ungebremst());
-    const std::unique_ptr<QWidget> info(Info::zeige(&form1));
-    const std::unique_ptr<QWidget> regeln(Regeln::zeige(&form1));
-    const std::unique_ptr<QWidget> cheats(Cheats::zeige(&form1));
+    const std::unique_ptr<QWidget> info(Info::zeige(&hauptfenster));
+    const std::unique_ptr<QWidget> regeln(Regeln::zeige(&hauptfenster));
+    const std::unique_ptr<QWidget> cheats(Cheats::zeige(&hauptfenster));
 
     QHash<QString, QString> wer;
-    for (const QWidget *w : std::initializer_list<const QWidget *>{&intro, &form1, info.get(), regeln.get(),
+    for (const QWidget *w : std::initializer_list<const QWidget *>{&intro, &hauptfenster, info.get(), regeln.get(),
                                                                     cheats.get(), &ende}) {
         const QString titel = w->windowTitle();
         QVERIFY2(!titel.trimmed().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!wer.contains(titel), qPrintable(wer.value(titel) + QLatin1String(" / ") + w->objectName()));
         wer.insert(titel, w->objectName());
     }
-    QCOMPARE(form1.windowTitle(), QStringLiteral("Wissolant"));
+    QCOMPARE(hauptfenster.windowTitle(), QStringLiteral("Wissolant"));
 }
 
 QTEST_MAIN(TstFensterfolge)

@@ -142,17 +142,17 @@ wert_gesetzt() { [[ -n $(wert "$1") ]]; }
 
 # Places in the main window, in twips: picture, text field or button, as
 # left top width height.
-START="4320 5760 2250 1140"                        # Image37 'Start'
-NAMENSFELD="1440 4560 6735 615"                    # Text12 in Frame4
-NAME_WEITER="3600 6120 2130 900"                   # Image50 in Frame4
-BONUS1="1830 5310 945 900"                         # inside Image51 in Frame5
-WEITER="9000 5880 1530 660"                        # where Image38 and Image39 overlap
+START="4320 5760 2250 1140"                        # startBild 'Start'
+NAMENSFELD="1440 4560 6735 615"                    # namensfeld in namePanel
+NAME_WEITER="3600 6120 2130 900"                   # nameWeiterBild in namePanel
+BONUS1="1830 5310 945 900"                         # inside bonusBilder[0] in bonusPanel
+WEITER="9000 5880 1530 660"                        # where weiterBisAcht and weiterAbNeun overlap
 # The inner 2 x 2 grid of A..D. A task with two answers shows only two of
 # the four cells, which two depends on the drawn layout.
 ANTWORTZELLEN=("2640 4320 2295 615" "5400 4320 2295 615" "2640 5400 2295 615" "5400 5400 2295 615")
-PUNKTE="120 840 1575 495"                          # Label25, the score
-NAECHSTE="1100 5350"                               # inside Image42 and Image43
-ENDE="240 5880 2130 1140"                          # Image45 'Ende'
+PUNKTE="120 840 1575 495"                          # punkteAnzeige, the score
+NAECHSTE="1100 5350"                               # inside naechsteBisAcht and naechsteAbNeun
+ENDE="240 5880 2130 1140"                          # endeBild 'Ende'
 # shellcheck disable=SC2086
 antwort_angenommen() { # <checksum of the score before the click>
   wert_gesetzt Nr1 || [[ $(pruefsumme "$haupt" $PUNKTE) != "$1" ]]
@@ -185,7 +185,7 @@ foto 01_intro "$intro"
 [[ $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) -eq 1 ]] \
   || fehler "neben dem Startfenster ist ein weiteres Fenster des Spiels offen"
 
-# 'zum Spiel' (Image5) appears at the splash's 14th second; until then
+# 'zum Spiel' (zumSpielBild) appears at the splash's 14th second; until then
 # nothing is drawn at its place.
 dunkel "$intro" 2760 4080 2775 1080 || fehler "'zum Spiel' ist schon vor seiner Zeit zu sehen"
 warte_bis 25 "'zum Spiel' im Startfenster" hell "$intro" 2760 4080 2775 1080
@@ -231,7 +231,7 @@ done
 # --- Name and bonus -----------------------------------------------------
 # shellcheck disable=SC2046,SC2086
 klick "$haupt" $(mitte $START)
-# Text12's light green back, left of its centred text.
+# The name field's light green back, left of its centred text.
 warte_bis 5 "Namensfeld offen" farbe_ist "$haupt" 1590 4860 "192 255 192"
 # shellcheck disable=SC2086
 vorher=$(pruefsumme "$haupt" $NAMENSFELD)
@@ -289,7 +289,7 @@ for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
   # shellcheck disable=SC2086
   weiter_vorher=$(pruefsumme "$haupt" $WEITER)
   # shellcheck disable=SC2086
-  klick "$haupt" $NAECHSTE    # next-task picture (Image42 / Image43)
+  klick "$haupt" $NAECHSTE    # next-task picture (naechsteBisAcht / naechsteAbNeun)
 done
 [[ $ergebnis == falsch ]] || fehler "fünfzehn Antworten ohne Niederlage; dieses Spiel erwartet eine"
 foto 10_niederlage "$haupt"

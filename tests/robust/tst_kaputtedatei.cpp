@@ -6,7 +6,7 @@
 // them, read what it can, keep the highscore rules and never crash.
 
 #include "Bilder.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "IniDatei.h"
 #include "Partie.h"
 #include "Rekordbuch.h"
@@ -169,20 +169,21 @@ private slots:
 
         {
             NullZufall zufall;
-            Form1 f(datei, zufall);
+            Handuhr uhr;
+            Hauptfenster f(datei, zufall, &uhr);
             f.show();
-            QCOMPARE(f.stand().Rekord.wert(), rekord);
-            QCOMPARE(f.stand().Versuche.wert(), versuche);
-            QCOMPARE(f.stand().Rekordhalter.wert(), halter);
+            QCOMPARE(f.spiel().stand().rekord, rekord);
+            QCOMPARE(f.spiel().stand().versuche, versuche);
+            QCOMPARE(f.spiel().stand().rekordhalter, halter);
 
-            partie::beginne(f, QStringLiteral("Gast"));
-            QCOMPARE(f.stand().Punktestand.wert(), 100);
-            QVERIFY(partie::bisZurNiederlage(f));
+            partie::beginne(f, uhr, QStringLiteral("Gast"));
+            QCOMPARE(f.spiel().stand().punktestand, 100);
+            QVERIFY(partie::bisZurNiederlage(f, uhr));
             // In memory the rules hold whether or not the file took the values.
             const bool neuerRekord = Rekordbuch::schlaegt(100, rekord);
-            QCOMPARE(f.stand().Rekord.wert(), neuerRekord ? QStringLiteral("100") : rekord);
-            QCOMPARE(f.stand().Rekordhalter.wert(), neuerRekord ? QStringLiteral("Gast") : halter);
-            QCOMPARE(f.stand().Versuche.wert(), qMin(versuche + 1, Rekordbuch::MaxVersuche));
+            QCOMPARE(f.spiel().stand().rekord, neuerRekord ? QStringLiteral("100") : rekord);
+            QCOMPARE(f.spiel().stand().rekordhalter, neuerRekord ? QStringLiteral("Gast") : halter);
+            QCOMPARE(f.spiel().stand().versuche, qMin(versuche + 1, Rekordbuch::MaxVersuche));
         }
 
         const QFileInfo info(datei);
@@ -204,10 +205,10 @@ private slots:
         }
 
         NullZufall zufall;
-        Form1 neu(datei, zufall);
-        QCOMPARE(neu.stand().Rekord.wert(), rekordDanach);
-        QCOMPARE(neu.stand().Versuche.wert(), versucheDanach);
-        QCOMPARE(neu.stand().Rekordhalter.wert(), halterDanach);
+        Hauptfenster neu(datei, zufall);
+        QCOMPARE(neu.spiel().stand().rekord, rekordDanach);
+        QCOMPARE(neu.spiel().stand().versuche, versucheDanach);
+        QCOMPARE(neu.spiel().stand().rekordhalter, halterDanach);
     }
 
     // Whatever the file holds, a value read is short, free of NUL and of line

@@ -7,7 +7,7 @@
 // state, and the game must go on without a word to the player.
 
 #include "Bilder.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "IniDatei.h"
 #include "Partie.h"
 #include "SchreiberName.h"
@@ -94,9 +94,10 @@ private slots:
         QVERIFY(partie::schreibe(datei, Alt));
 
         NullZufall zufall;
-        Form1 f(datei, zufall);
+        Handuhr uhr;
+        Hauptfenster f(datei, zufall, &uhr);
         f.show();
-        partie::beginne(f, QStringLiteral("Gast"));
+        partie::beginne(f, uhr, QStringLiteral("Gast"));
         const QByteArray nachStart = "[Wissolant]\r\nNr1=50\r\nNr=4\r\nNr2=Alt\r\n";
         QCOMPARE(partie::inhalt(datei), nachStart);
 
@@ -109,10 +110,10 @@ private slots:
             QVERIFY(partie::schreibe(ordner, "kein Verzeichnis"));
         }
 
-        QVERIFY(partie::bisZurNiederlage(f));
-        QCOMPARE(f.stand().Rekord.wert(), QStringLiteral("100"));
-        QCOMPARE(f.stand().Rekordhalter.wert(), QStringLiteral("Gast"));
-        QCOMPARE(f.stand().Versuche.wert(), 4);
+        QVERIFY(partie::bisZurNiederlage(f, uhr));
+        QCOMPARE(f.spiel().stand().rekord, QStringLiteral("100"));
+        QCOMPARE(f.spiel().stand().rekordhalter, QStringLiteral("Gast"));
+        QCOMPARE(f.spiel().stand().versuche, 4);
 
         if (art == QLatin1String("chmod")) {
             QVERIFY(schreibschutz(datei, ordner, false));
@@ -124,8 +125,8 @@ private slots:
         QCOMPARE(partie::inhalt(datei), nachStart);
         QCOMPARE(dateienIn(ordner), QStringList{QStringLiteral("Wissolant.wso")});
 
-        f.Image44_Click();
-        partie::beginne(f, QStringLiteral("Gast"));
+        f.spiel().neuerVersuch();
+        partie::beginne(f, uhr, QStringLiteral("Gast"));
         QCOMPARE(partie::inhalt(datei), QByteArray("[Wissolant]\r\nNr1=50\r\nNr=5\r\nNr2=Alt\r\n"));
     }
 
@@ -167,19 +168,20 @@ private slots:
         }
 
         NullZufall zufall;
-        Form1 f(datei, zufall);
+        Handuhr uhr;
+        Hauptfenster f(datei, zufall, &uhr);
         f.show();
-        partie::beginne(f, QStringLiteral("Gast"));
-        QVERIFY(partie::bisZurNiederlage(f));
-        QCOMPARE(f.stand().Versuche.wert(), 4);
-        QCOMPARE(f.stand().Rekord.wert(), QStringLiteral("100"));
+        partie::beginne(f, uhr, QStringLiteral("Gast"));
+        QVERIFY(partie::bisZurNiederlage(f, uhr));
+        QCOMPARE(f.spiel().stand().versuche, 4);
+        QCOMPARE(f.spiel().stand().rekord, QStringLiteral("100"));
         QCOMPARE(partie::inhalt(datei), Alt);
         QCOMPARE(dateienIn(ordner), (QStringList{QStringLiteral("fueller"), QStringLiteral("Wissolant.wso")}));
 
         // Room again: the next attempt is stored.
         QVERIFY(QFile::remove(fueller));
-        f.Image44_Click();
-        partie::beginne(f, QStringLiteral("Gast"));
+        f.spiel().neuerVersuch();
+        partie::beginne(f, uhr, QStringLiteral("Gast"));
         QCOMPARE(leseEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QString()),
                  QStringLiteral("5"));
 #endif
@@ -289,7 +291,8 @@ private slots:
         QVERIFY(halter.waitForReadyRead(30000));
         QCOMPARE(halter.readLine().trimmed(), QByteArray("bereit")); // CR LF on Windows
 
-        schreibeEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
+        // A short wait: how long it is does not matter, only that it ends.
+        schreibeEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"), 50);
         QCOMPARE(partie::inhalt(datei), Alt);
 
         halter.kill();

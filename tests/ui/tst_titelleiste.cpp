@@ -6,7 +6,7 @@
 
 #include "Bilder.h"
 #include "Cheats.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "Info.h"
 #include "Regeln.h"
 #include "Textfeld.h"
@@ -64,7 +64,7 @@ QWidget *TstTitelleiste::baue(Art art)
     QWidget *w = nullptr;
     switch (art) {
     case Art::Haupt:
-        w = new Form1(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
+        w = new Hauptfenster(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
         break;
     case Art::Info:
         w = new Info;
@@ -226,8 +226,8 @@ void TstTitelleiste::schliessen()
 
     QPointer<QWidget> fenster = baue(art);
     std::unique_ptr<QSignalSpy> verlassen;
-    if (auto *form1 = qobject_cast<Form1 *>(fenster))
-        verlassen = std::make_unique<QSignalSpy>(form1, &Form1::verlassen);
+    if (auto *hauptfenster = qobject_cast<Hauptfenster *>(fenster))
+        verlassen = std::make_unique<QSignalSpy>(hauptfenster, &Hauptfenster::verlassen);
     QPointer<Titelrahmen> rahmen = new Titelrahmen(fenster, art != Art::Haupt);
     zeigeAktiv(*rahmen);
 
@@ -291,12 +291,12 @@ void TstTitelleiste::minimieren()
 // its own: Q on the start screen opens the cheat console.
 void TstTitelleiste::tastenGehenAnsFenster()
 {
-    auto *form1 = static_cast<Form1 *>(baue(Art::Haupt));
-    auto *rahmen = new Titelrahmen(form1, false);
+    auto *hauptfenster = static_cast<Hauptfenster *>(baue(Art::Haupt));
+    auto *rahmen = new Titelrahmen(hauptfenster, false);
     zeigeAktiv(*rahmen);
-    QCOMPARE(QApplication::focusWidget(), form1);
+    QCOMPARE(QApplication::focusWidget(), hauptfenster);
     QTest::keyClick(rahmen->windowHandle(), Qt::Key_Q);
-    QVERIFY(form1->form().Text10->isVisible());
+    QVERIFY(hauptfenster->widgets().konsole->isVisible());
 }
 
 // The window belongs to whoever made it (the main window to the program,

@@ -64,19 +64,19 @@ GROESSE = {VORSPANN: (551, 374), HAUPT: (700, 476), "INFO": (444, 404), "Spiel-I
 # The top left corner is black in every window: seen black, the window's
 # own picture is on the screen, not the desktop's grey behind it.
 ECKE = (0, 0, 120, 120)
-ZUM_SPIEL = (2760, 4080, 2775, 1080)   # Image5 of the splash
-INFOS = (8640, 6360, 1575, 585)        # Image49
-REGELN = (4320, 4680, 2160, 585)       # Image55
-START = (4320, 5760, 2250, 1140)       # Image37
+ZUM_SPIEL = (2760, 4080, 2775, 1080)   # zumSpielBild of the splash
+INFOS = (8640, 6360, 1575, 585)        # infosBild
+REGELN = (4320, 4680, 2160, 585)       # spielInfosBild
+START = (4320, 5760, 2250, 1140)       # startBild
 INFO_LOGO = (840, 120, 4455, 1305)      # Image2 of the info window
 INFO_ZURUECK = (2520, 5640, 1455, 375)  # Label7 of the info window
 REGELN_BAND = (1200, 120, 4515, 1200)   # Image1 of the rules window
 REGELN_ZURUECK = (960, 5640, 1935, 495)  # Command1 of the rules window
-NAMENSFELD = (1440, 4560, 6735, 615)    # Text12 in Frame4
-NAME_WEITER = (3600, 6120, 2130, 900)   # Image50 in Frame4
-BONUS1 = (1830, 5310, 945, 900)         # inside Image51 in Frame5
-WEITER = (9000, 5880, 1530, 660)        # where Image38 and Image39 overlap
-PUNKTE = (120, 840, 1575, 495)          # Label25, the score
+NAMENSFELD = (1440, 4560, 6735, 615)    # namensfeld in namePanel
+NAME_WEITER = (3600, 6120, 2130, 900)   # nameWeiterBild in namePanel
+BONUS1 = (1830, 5310, 945, 900)         # inside bonusBilder[0] in bonusPanel
+WEITER = (9000, 5880, 1530, 660)        # where weiterBisAcht and weiterAbNeun overlap
+PUNKTE = (120, 840, 1575, 495)          # punkteAnzeige, the score
 ANTWORTZELLEN = [(2640, 4320, 2295, 615), (5400, 4320, 2295, 615),
                  (2640, 5400, 2295, 615), (5400, 5400, 2295, 615)]
 

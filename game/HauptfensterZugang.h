@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct Form1Ui;
+struct HauptfensterUi;
 
 // What the main window tells a screen reader: the names of the picture
 // buttons and of the lettered pictures, what the bare numbers of the score
 // and the stake mean, and the remaining time of the countdown bar.
-namespace form1Zugang {
+namespace hauptfensterZugang {
 
-void einrichten(Form1Ui &ui);
+void einrichten(HauptfensterUi &ui);
 
 // Whole seconds left on a bar whose moving end stands at `x2` twips.
 int restSekunden(int x2);
 
-} // namespace form1Zugang
+} // namespace hauptfensterZugang

@@ -23,7 +23,7 @@ void fuelleBlock(Zeichenflaeche &Pic, int c, int r, int w, int h)
 
 } // namespace
 
-void Ausblenden(Zeichenflaeche &Pic, qint16 &Stil, qint16 &Blocks, Zufall &zufall)
+void Ausblenden(Aufzeichnung &Pic, qint16 &Stil, qint16 &Blocks, Zufall &zufall)
 {
     const QRgb gespeichert = Pic.zeichenFarbe();
     Pic.setzeZeichenFarbe(Pic.hintergrund());

@@ -8,13 +8,14 @@
 #include <QList>
 #include <QtGlobal>
 
+class Aufzeichnung;
 class Zufall;
 
 // Erases `Pic` block by block in its back colour. `Stil` 5 grows a square
 // from the middle outward, 2 goes column by column, 4 picks blocks at
 // random. `Blocks` is clamped to 5..100 in the caller's variable. Random
 // draws come from `zufall`, which is not reseeded here.
-void Ausblenden(Zeichenflaeche &Pic, qint16 &Stil, qint16 &Blocks, Zufall &zufall);
+void Ausblenden(Aufzeichnung &Pic, qint16 &Stil, qint16 &Blocks, Zufall &zufall);
 
 // Nearest whole number, an exact half going to the even neighbour.
 int rundeGerade(double wert);
@@ -41,7 +42,8 @@ public:
     QRgb zeichenFarbe() const override { return m_zeichenFarbe; }
     void setzeZeichenFarbe(QRgb farbe) override;
     void fuellen(int x1, int y1, int x2, int y2) override;
-    void pumpen() override;
+    // Where the dissolve lets the window handle its pending events.
+    void pumpen();
 
     const QList<Schritt> &schritte() const { return m_schritte; }
 

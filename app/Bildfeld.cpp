@@ -5,7 +5,6 @@
 
 #include "Twips.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 Bildfeld::Bildfeld(QWidget *parent)
@@ -86,11 +85,6 @@ void Bildfeld::fuellen(int x1, int y1, int x2, int y2)
         p.fillRect(r, QColor(m_zeichenFarbe));
     }
     update(r);
-}
-
-void Bildfeld::pumpen()
-{
-    QCoreApplication::processEvents();
 }
 
 void Bildfeld::paintEvent(QPaintEvent *)

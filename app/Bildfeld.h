@@ -33,7 +33,6 @@ public:
     QRgb zeichenFarbe() const override { return m_zeichenFarbe; }
     void setzeZeichenFarbe(QRgb farbe) override { m_zeichenFarbe = farbe; }
     void fuellen(int x1, int y1, int x2, int y2) override;
-    void pumpen() override;
 
     // What the box shows, in logical pixels at the screen's density.
     const QImage &ansicht() const;

@@ -8,6 +8,7 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Einstrahlen.h"
+#include "Gestaltung.h"
 #include "Inhalt.h"
 #include "Twips.h"
 #include "Zentrieren.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr unsigned Hintergrund = 0x00000000;
+constexpr unsigned Hintergrund = gestaltung::Schwarz;
 
 QImage autorenBild()
 {
@@ -48,6 +49,9 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     setObjectName(QStringLiteral("Ende"));
     // No frame, no title bar, no taskbar button, and so nothing to drag it by.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // Shown where the desktop lists windows all the same (Wayland knows no
+    // splash type).
+    setWindowTitle(QStringLiteral("Wissolant – Abspann"));
     // A splash-type window does not count as open when Qt decides whether
     // the last window has closed; this one must keep the process alive.
     setAttribute(Qt::WA_QuitOnClose);
@@ -57,43 +61,43 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     m_flaeche = QImage(size(), QImage::Format_RGB32);
     m_flaeche.fill(farbeAusBgr(Hintergrund));
 
-    Image1 = new Bild(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setBild(Bilder::lade(QStringLiteral("spielname")));
-    Image1->setGestreckt(true);
-    twips::setze(Image1, 240, 120, 5640, 2445);
+    spielnameBild = new Bild(this);
+    spielnameBild->setObjectName(QStringLiteral("spielnameBild"));
+    spielnameBild->setBild(Bilder::lade(QStringLiteral("spielname")));
+    spielnameBild->setGestreckt(true);
+    twips::setze(spielnameBild, 240, 120, 5640, 2445);
 
-    Label1 = new Beschriftung(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    twips::setze(Label1, 1920, 2640, 1935, 375);
-    Label1->setFont(arial(14.25));
-    Label1->setFarbe(QColor(farbeAusBgr(0x0000FF00)));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setText(QStringLiteral("Ein Spiel von"));
+    einSpielVon = new Beschriftung(this);
+    einSpielVon->setObjectName(QStringLiteral("einSpielVon"));
+    twips::setze(einSpielVon, 1920, 2640, 1935, 375);
+    einSpielVon->setFont(arial(14.25));
+    einSpielVon->setFarbe(QColor(farbeAusBgr(gestaltung::Gruen)));
+    einSpielVon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    einSpielVon->setText(QStringLiteral("Ein Spiel von"));
 
-    Label2 = new Beschriftung(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    twips::setze(Label2, 120, 5160, 2775, 255);
-    Label2->setFont(arial(9.75));
-    Label2->setFarbe(QColor(farbeAusBgr(0x000000FF)));
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setText(QString::fromUtf8(Inhalt::WebAdresse));
-    Label2->setCursor(Qt::PointingHandCursor);
+    webAdresse = new Beschriftung(this);
+    webAdresse->setObjectName(QStringLiteral("webAdresse"));
+    twips::setze(webAdresse, 120, 5160, 2775, 255);
+    webAdresse->setFont(arial(9.75));
+    webAdresse->setFarbe(QColor(farbeAusBgr(gestaltung::Rot)));
+    webAdresse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    webAdresse->setText(QString::fromUtf8(Inhalt::WebAdresse));
+    webAdresse->setCursor(Qt::PointingHandCursor);
 
-    Picture2 = autorenBild();
+    autorenbild = autorenBild();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &Ende::Timer1_Timer);
+    strahlenTakt = new QTimer(this);
+    strahlenTakt->setObjectName(QStringLiteral("strahlenTakt"));
+    strahlenTakt->setInterval(10);
+    connect(strahlenTakt, &QTimer::timeout, this, &Ende::zeichne);
 
     zentriere(this);
-    Timer1->start();
+    strahlenTakt->start();
 }
 
 Ende::~Ende() = default;
 
-void Ende::Timer1_Timer()
+void Ende::zeichne()
 {
     ++m_endeTakt;
     if (m_endeTakt != 1)
@@ -105,8 +109,8 @@ void Ende::Timer1_Timer()
     qint16 zielOben = 200;
     QString farbe = QString::number(Hintergrund);
     auto buch = std::make_shared<Strahlenbuch>();
-    Einstrahlen(Picture2, strahlX, strahlY, zielLinks, zielOben, farbe, *buch);
-    Timer1->stop();
+    Einstrahlen(autorenbild, strahlX, strahlY, zielLinks, zielOben, farbe, *buch);
+    strahlenTakt->stop();
 
     // The rays are spread over a couple of seconds: drawn at the machine's
     // speed the picture would simply be there.

@@ -27,20 +27,20 @@ public:
     static constexpr int BreiteTwips = 6075;
     static constexpr int HoeheTwips = 5640;
 
-    Bild *Image1;
-    Beschriftung *Label1;
-    Beschriftung *Label2;
+    Bild *spielnameBild;
+    Beschriftung *einSpielVon;
+    Beschriftung *webAdresse;
     // The hidden box with the author's name, 3255 × 1695 twips at 1320, 3120,
     // as the rays read it: the picture on the box's black.
-    QImage Picture2;
-    QTimer *Timer1;
+    QImage autorenbild;
+    QTimer *strahlenTakt;
 
     int endeTakt() const { return m_endeTakt; }
     // What the rays have drawn onto the window so far, in window pixels.
     const QImage &flaeche() const { return m_flaeche; }
     qsizetype gezeichneteLinien() const { return m_gezeichnet; }
 
-    void Timer1_Timer();
+    void zeichne();
 
 protected:
     void paintEvent(QPaintEvent *) override;

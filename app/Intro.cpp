@@ -8,6 +8,7 @@
 #include "Bild.h"
 #include "Bildfeld.h"
 #include "Bilder.h"
+#include "Gestaltung.h"
 #include "Klang.h"
 #include "Start.h"
 #include "Twips.h"
@@ -26,7 +27,7 @@ Bildfeld *bildfeld(QWidget *eltern, const char *name, int l, int o, int b, int h
 {
     auto *feld = new Bildfeld(eltern);
     feld->setObjectName(QLatin1String(name));
-    feld->setHintergrund(farbeAusBgr(0x00000000));
+    feld->setHintergrund(farbeAusBgr(gestaltung::Schwarz));
     feld->setzeTwips(l, o, b, h);
     return feld;
 }
@@ -42,39 +43,42 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
     setObjectName(QStringLiteral("Intro"));
     // No title bar and no taskbar button.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    // Shown where the desktop lists windows all the same (Wayland knows no
+    // splash type), and not to be taken for the main window there.
+    setWindowTitle(QStringLiteral("Wissolant – Vorspann"));
     // A splash-type window would not count as the last window of the process.
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(farbeAusBgr(0x00000000)));
+    pal.setColor(QPalette::Window, QColor(farbeAusBgr(gestaltung::Schwarz)));
     setPalette(pal);
 
-    Picture1 = bildfeld(this, "Picture1", 360, 240, 7575, 3495);
-    Picture1->setBild(Bilder::lade(QStringLiteral("macher_logo")));
-    Picture2 = bildfeld(this, "Picture2", 2160, 960, 4095, 1935);
-    Picture3 = bildfeld(this, "Picture3", 1560, 600, 5295, 2535);
-    Picture4 = bildfeld(this, "Picture4", 840, 360, 6495, 3015);
+    macherLogo = bildfeld(this, "macherLogo", 360, 240, 7575, 3495);
+    macherLogo->setBild(Bilder::lade(QStringLiteral("macher_logo")));
+    presentBild = bildfeld(this, "presentBild", 2160, 960, 4095, 1935);
+    titelspruch = bildfeld(this, "titelspruch", 1560, 600, 5295, 2535);
+    spielname = bildfeld(this, "spielname", 840, 360, 6495, 3015);
 
-    Image5 = new Bild(this);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setGestreckt(true);
-    twips::setze(Image5, 2760, 4080, 2775, 1080);
-    Image5->alsKnopf(QStringLiteral("zum Spiel"));
-    connect(Image5, &Bild::geklickt, this, &Intro::Image5_Click);
+    zumSpielBild = new Bild(this);
+    zumSpielBild->setObjectName(QStringLiteral("zumSpielBild"));
+    zumSpielBild->setGestreckt(true);
+    twips::setze(zumSpielBild, 2760, 4080, 2775, 1080);
+    zumSpielBild->alsKnopf(QStringLiteral("zum Spiel"));
+    connect(zumSpielBild, &Bild::geklickt, this, &Intro::zumSpielGeklickt);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &Intro::Timer1_Timer);
+    sekundenTakt = new QTimer(this);
+    sekundenTakt->setObjectName(QStringLiteral("sekundenTakt"));
+    sekundenTakt->setInterval(1000);
+    connect(sekundenTakt, &QTimer::timeout, this, &Intro::sekunde);
 
     zentriere(this);
 
-    Picture2->hide();
-    Picture3->hide();
-    Picture4->hide();
-    Image5->hide();
-    Timer1->start();
+    presentBild->hide();
+    titelspruch->hide();
+    spielname->hide();
+    zumSpielBild->hide();
+    sekundenTakt->start();
 
     // Only the maker's logo is seen at first; the other pictures are read
     // once it is on the screen, so that the splash appears without delay.
@@ -90,11 +94,11 @@ void Intro::erstesBildGezeigt()
     m_erstesBildGezeigt = true;
     if (!m_klangAus)
         m_klang.abspielen();
-    Picture2->setBild(Bilder::lade(QStringLiteral("present")));
-    Picture3->setBild(Bilder::lade(QStringLiteral("titelspruch")));
-    Picture4->setBild(Bilder::lade(QStringLiteral("spielname")));
-    Image5->setBildName(QStringLiteral("zum_spiel"));
-    Image5->setCursor(Bilder::schwarzerPfeil());
+    presentBild->setBild(Bilder::lade(QStringLiteral("present")));
+    titelspruch->setBild(Bilder::lade(QStringLiteral("titelspruch")));
+    spielname->setBild(Bilder::lade(QStringLiteral("spielname")));
+    zumSpielBild->setBildName(QStringLiteral("zum_spiel"));
+    zumSpielBild->setCursor(Bilder::schwarzerPfeil());
 }
 
 Intro::~Intro() = default;
@@ -107,39 +111,39 @@ bool Intro::blendetAus() const
     return false;
 }
 
-void Intro::Timer1_Timer()
+void Intro::sekunde()
 {
     // Also for a splash whose first picture has not been reported yet.
     erstesBildGezeigt();
     ++m_introTakt;
     switch (m_introTakt) {
     case 5:
-        ausblenden(Picture1, 5, 320, m_tempo.stil5, [this] {
-            Picture1->hide();
-            Picture2->show();
+        ausblenden(macherLogo, 5, 320, m_tempo.stil5, [this] {
+            macherLogo->hide();
+            presentBild->show();
         });
         break;
     case 8:
-        ausblenden(Picture2, 2, 80, m_tempo.stil2, [this] {
-            Picture2->hide();
-            Picture3->show();
+        ausblenden(presentBild, 2, 80, m_tempo.stil2, [this] {
+            presentBild->hide();
+            titelspruch->show();
         });
         break;
     case 12:
-        ausblenden(Picture3, 4, 80, m_tempo.stil4, [this] {
-            Picture3->hide();
-            Picture4->show();
+        ausblenden(titelspruch, 4, 80, m_tempo.stil4, [this] {
+            titelspruch->hide();
+            spielname->show();
         });
         break;
     case 14:
-        Image5->show();
+        zumSpielBild->show();
         // Window managers leave a splash unfocused; without the keyboard a
         // player who does not use the mouse could never go on to the game.
-        Image5->setFocus();
+        zumSpielBild->setFocus();
         activateWindow();
         break;
     case 23:
-        Timer1->stop();
+        sekundenTakt->stop();
         break;
     default:
         break;
@@ -150,7 +154,7 @@ void Intro::ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::m
                        std::function<void()> danach)
 {
     // The dissolve is worked out first and then shown step by step by its
-    // own timer: run inside this tick, it would hold up Timer1, whose ticks
+    // own timer: run inside this tick, it would hold up sekundenTakt, whose ticks
     // would be lost while it draws.
     auto aufzeichnung = std::make_shared<Aufzeichnung>(*Pic);
     Ausblenden(*aufzeichnung, Stil, Blocks, m_zufall);
@@ -166,14 +170,14 @@ void Intro::ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::m
     spieler->start();
 }
 
-void Intro::Image5_Click()
+void Intro::zumSpielGeklickt()
 {
     setCursor(Qt::WaitCursor);
-    Image5->setCursor(Qt::WaitCursor);
+    zumSpielBild->setCursor(Qt::WaitCursor);
     klangAnhalten();
     // Nothing is drawn into the splash any more: its pictures go before the
     // main window is built, which would otherwise hold both at once.
-    for (Bildfeld *feld : {Picture1, Picture2, Picture3, Picture4})
+    for (Bildfeld *feld : {macherLogo, presentBild, titelspruch, spielname})
         feld->loslassen();
     emit hauptfensterZeigen();
     close();
@@ -190,7 +194,7 @@ void Intro::klangAnhalten()
 void Intro::closeEvent(QCloseEvent *e)
 {
     // Nothing more is drawn into a closed window, and its clip goes with it.
-    Timer1->stop();
+    sekundenTakt->stop();
     for (Abspieler *a : findChildren<Abspieler *>(Qt::FindDirectChildrenOnly))
         a->abbrechen();
     klangAnhalten();

@@ -30,19 +30,19 @@ public:
     static constexpr int BreiteTwips = 8265;
     static constexpr int HoeheTwips = 5610;
 
-    Bildfeld *Picture1;
-    Bildfeld *Picture2;
-    Bildfeld *Picture3;
-    Bildfeld *Picture4;
-    Bild *Image5;
-    QTimer *Timer1;
+    Bildfeld *macherLogo;
+    Bildfeld *presentBild;
+    Bildfeld *titelspruch;
+    Bildfeld *spielname;
+    Bild *zumSpielBild;
+    QTimer *sekundenTakt;
 
     int introTakt() const { return m_introTakt; }
     // Whether a dissolve is still being shown.
     bool blendetAus() const;
 
-    void Timer1_Timer();
-    void Image5_Click();
+    void sekunde();
+    void zumSpielGeklickt();
 
 signals:
     // The start picture was clicked: the main window is to be shown now,

@@ -23,8 +23,8 @@ public:
 // waits only for that.
 //
 // On Linux it plays through a small layer of its own (Klangspieler with
-// libpulse opened at run time, which reaches PulseAudio or PipeWire),
-// elsewhere through Qt Multimedia.
+// libpulse opened at run time, which reaches PulseAudio or PipeWire), on
+// Windows through winmm.
 class Soundeffekt final : public Klang
 {
 public:

@@ -5,7 +5,8 @@
 
 #include "Bilder.h"
 #include "Ende.h"
-#include "Form1.h"
+#include "Fensterart.h"
+#include "Hauptfenster.h"
 #include "Intro.h"
 
 #include <QApplication>
@@ -13,12 +14,13 @@
 #include <QMetaObject>
 
 Programm::Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo,
-                   std::function<void()> beenden)
+                   std::function<void()> beenden, Taktgeber *taktgeber)
     : m_einstellungsDatei(einstellungsDatei)
     , m_zufall(zufall)
     , m_klang(klang)
     , m_tempo(tempo)
     , m_beenden(std::move(beenden))
+    , m_taktgeber(taktgeber)
 {
 }
 
@@ -42,9 +44,13 @@ void Programm::hauptfensterZeigen()
 {
     if (m_hauptfenster || m_ende)
         return;
-    m_hauptfenster = std::make_unique<Form1>(m_einstellungsDatei, m_zufall);
-    connect(m_hauptfenster.get(), &Form1::verlassen, this, &Programm::endeZeigen);
-    m_hauptfenster->show();
+    m_hauptfenster = std::make_unique<Hauptfenster>(m_einstellungsDatei, m_zufall, m_taktgeber);
+    connect(m_hauptfenster.get(), &Hauptfenster::verlassen, this, &Programm::endeZeigen);
+    // The splash goes before the main window shows: a desktop that sees two
+    // windows of the game at once numbers the second one's title.
+    if (m_intro)
+        m_intro->hide();
+    fensterart::zeigeHauptfenster(m_hauptfenster.get());
 }
 
 void Programm::endeZeigen()

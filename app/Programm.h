@@ -14,8 +14,9 @@
 #include <memory>
 
 class Ende;
-class Form1;
+class Hauptfenster;
 class Klang;
+class Taktgeber;
 class Zufall;
 
 // The process from start to end: the splash first; its start picture opens
@@ -27,15 +28,16 @@ class Programm : public QObject
 public:
     // `zufall` and `klang` must outlive the program. `beenden` ends the
     // process; by default it closes every window and quits the event loop.
+    // `taktgeber` runs the game's clocks, by default the main window's timers.
     Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo = {},
-             std::function<void()> beenden = allesBeenden);
+             std::function<void()> beenden = allesBeenden, Taktgeber *taktgeber = nullptr);
     ~Programm() override;
 
     // Shows the splash; `vorDemZeigen` may look at it first.
     void starten(const std::function<void(QWidget *)> &vorDemZeigen = {});
 
     Intro *intro() const { return m_intro; }
-    Form1 *hauptfenster() const { return m_hauptfenster.get(); }
+    Hauptfenster *hauptfenster() const { return m_hauptfenster.get(); }
     Ende *ende() const { return m_ende.get(); }
 
     static void allesBeenden();
@@ -49,10 +51,11 @@ private:
     Klang &m_klang;
     Tempo m_tempo;
     std::function<void()> m_beenden;
+    Taktgeber *m_taktgeber;
     QPointer<Intro> m_intro;
-    std::unique_ptr<Form1> m_hauptfenster;
+    std::unique_ptr<Hauptfenster> m_hauptfenster;
     // Closed; goes on the next turn of the event loop, before the closing
     // window is built.
-    std::unique_ptr<Form1> m_geschlossen;
+    std::unique_ptr<Hauptfenster> m_geschlossen;
     std::unique_ptr<Ende> m_ende;
 };

@@ -13,9 +13,9 @@
 // for tests and measurements.
 struct Tempo
 {
-    std::chrono::milliseconds stil5{1500};     // Picture1, from the middle outward
-    std::chrono::milliseconds stil2{2500};     // Picture2, column by column
-    std::chrono::milliseconds stil4{1500};     // Picture3, random blocks
+    std::chrono::milliseconds stil5{1500};     // the maker's logo, from the middle outward
+    std::chrono::milliseconds stil2{2500};     // 'Present', column by column
+    std::chrono::milliseconds stil4{1500};     // the title phrase, random blocks
     std::chrono::milliseconds strahlen{2000};  // the closing window's rays
     std::chrono::milliseconds halten{1000};    // the finished closing picture, before the end
 

@@ -6,8 +6,8 @@
 #include <QRgb>
 
 // What the splash's dissolve needs of a picture box: its inner size in the
-// box's own units, its colours, a filled rectangle and a pause for pending
-// window events. A box draws it, a recording keeps it for later.
+// box's own units, its colours and a filled rectangle. A box draws it, a
+// recording keeps it for later.
 class Zeichenflaeche
 {
 public:
@@ -22,7 +22,4 @@ public:
     // Fills the rectangle with the corners (x1, y1) and (x2, y2), edges
     // included, with the drawing colour.
     virtual void fuellen(int x1, int y1, int x2, int y2) = 0;
-
-    // Lets every window event that is already queued be handled.
-    virtual void pumpen() = 0;
 };

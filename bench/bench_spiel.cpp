@@ -1,18 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Plays scripted games through the main window's own handlers, offscreen,
-// and times the two steps a player waits on: an answer click (the last one
-// runs the whole victory, with its highscore writes) and the draw of the
-// next task.
+// Plays scripted games through the main window's game, offscreen, its
+// clocks driven by hand, and times the two steps a player waits on: an
+// answer (the last one runs the whole victory, with its highscore writes)
+// and the draw of the next task, each with everything the window shows.
 
-#include "Form1.h"
-#include "Form1Ui.h"
-#include "Fragenkatalog.h"
 #include "Bilder.h"
-#include "Rahmen.h"
-#include "Spielstand.h"
-#include "Spielzug.h"
+#include "Hauptfenster.h"
+#include "Fragenkatalog.h"
+#include "Handuhr.h"
+#include "Spiel.h"
+#include "Takte.h"
 #include "Zufall.h"
 
 #include <QApplication>
@@ -33,32 +32,41 @@ public:
     // folder that does not exist, every write fails at once, and what is
     // timed is the game's own work.
     explicit Partie(bool platte = true)
-        : m_fenster(std::make_unique<Form1>(
+        : m_fenster(std::make_unique<Hauptfenster>(
               m_ordner.filePath(platte ? QStringLiteral("Wissolant.wso") : QStringLiteral("fehlt/Wissolant.wso")),
-              m_zufall))
+              m_zufall, &m_uhr))
     {
     }
 
-    Form1 &f() { return *m_fenster; }
-    Spielstand &stand() { return m_fenster->stand(); }
+    Spiel &spiel() { return m_fenster->spiel(); }
+    const Spiel::Stand &stand() { return spiel().stand(); }
 
     // From any screen to task 1 with its countdown running.
     void neuesSpiel()
     {
-        if (stand().Fragen.wert() != 0 || stand().Verloren.wert() != 0)
-            f().Image44_Click();
-        spielzug::beginne(f());
-        f().Image38_Click();
+        spiel().neuerVersuch();
+        spiel().starte();
+        spiel().bestaetigeName(QStringLiteral("unbekannt"));
+        spiel().waehleBonus();
+        m_uhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
+        panelZu();
     }
 
-    void richtig() { spielzug::richtig(f()); }
-    void naechste() { spielzug::naechste(f()); }
-    void panelZu() { spielzug::panelZu(f()); }
+    void richtig() { spiel().antworte(Fragenkatalog::Loesungen(stand().frage).unicode() - u'A'); }
+    void naechste() { spiel().naechsteAufgabe(); }
+    // Closes the open intro panel by its skip picture.
+    void panelZu()
+    {
+        m_uhr.vergehe(takte::intervall::Einfuehrung * takte::WeiterAb);
+        spiel().ueberspringe();
+    }
+    void siegpause() { m_uhr.vergehe(takte::intervall::Siegpause); }
 
 private:
     QTemporaryDir m_ordner;
     UhrZufall m_zufall;
-    std::unique_ptr<Form1> m_fenster;
+    Handuhr m_uhr;
+    std::unique_ptr<Hauptfenster> m_fenster;
 };
 
 // A right answer on tasks 1..14: panel of the next task written, stake added.
@@ -69,11 +77,11 @@ void BM_Antwortklick(benchmark::State &state)
     for (auto _ : state) {
         p.richtig();
         state.PauseTiming();
-        if (p.stand().Fragen.wert() >= 15) {
+        p.naechste();
+        p.panelZu();
+        if (p.stand().aufgabe >= 15) {
+            p.richtig(); // the victory
             p.neuesSpiel();
-        } else {
-            p.naechste();
-            p.panelZu();
         }
         state.ResumeTiming();
     }
@@ -84,18 +92,20 @@ BENCHMARK(BM_Antwortklick)->Unit(benchmark::kMicrosecond);
 // victory screen, two highscore keys and the cleared attempt count written.
 void BM_Antwortklick_Sieg(benchmark::State &state)
 {
-    Partie p(state.range(0) != 0);
+    std::unique_ptr<Partie> p;
     for (auto _ : state) {
         state.PauseTiming();
-        p.neuesSpiel();
-        while (p.stand().Fragen.wert() < 15) {
-            p.richtig();
-            p.naechste();
-            p.panelZu();
+        // A new window on a new file, whose highscore is 0.
+        p.reset();
+        p = std::make_unique<Partie>(state.range(0) != 0);
+        p->neuesSpiel();
+        while (p->stand().aufgabe < 15) {
+            p->richtig();
+            p->naechste();
+            p->panelZu();
         }
-        p.stand().Rekord.setze(QStringLiteral("0"));
         state.ResumeTiming();
-        p.richtig();
+        p->richtig();
     }
 }
 BENCHMARK(BM_Antwortklick_Sieg)->ArgName("platte")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -110,8 +120,10 @@ void BM_NaechsteAufgabe(benchmark::State &state)
         p.naechste();
         state.PauseTiming();
         p.panelZu();
-        if (p.stand().Fragen.wert() >= 15)
+        if (p.stand().aufgabe >= 15) {
+            p.richtig(); // the victory
             p.neuesSpiel();
+        }
         p.richtig();
         state.ResumeTiming();
     }
@@ -124,14 +136,14 @@ void BM_GanzesSpiel(benchmark::State &state)
     Partie p;
     for (auto _ : state) {
         p.neuesSpiel();
-        while (p.stand().Fragen.wert() < 16) {
+        while (p.stand().aufgabe < Spiel::AlleGeloest) {
             p.richtig();
-            if (p.stand().Fragen.wert() < 16) {
+            if (p.stand().aufgabe < Spiel::AlleGeloest) {
                 p.naechste();
                 p.panelZu();
             }
         }
-        p.f().Timer5_Timer();
+        p.siegpause();
     }
 }
 BENCHMARK(BM_GanzesSpiel)->Unit(benchmark::kMillisecond);

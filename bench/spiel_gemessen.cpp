@@ -13,15 +13,16 @@
 // Screens are painted the way a player's screen is, into the window's own
 // backing store; nothing is grabbed into pictures of its own.
 
-#include "Form1.h"
-#include "Form1Ui.h"
+#include "Hauptfenster.h"
+#include "Bild.h"
 #include "Fragenkatalog.h"
 #include "Intro.h"
 #include "Klang.h"
 #include "Messpunkt.h"
 #include "Programm.h"
-#include "Rahmen.h"
-#include "Spielstand.h"
+#include "Handuhr.h"
+#include "Spiel.h"
+#include "Takte.h"
 #include "Start.h"
 #include "Uhr.h"
 #include "Zufall.h"
@@ -68,59 +69,50 @@ int partie(int argc, char **argv)
     Erstes zufall;
     Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
     bool beendet = false;
+    Handuhr spieluhr;
     Programm programm(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall, klang, Tempo::ungebremst(),
-                      [&] { beendet = true; });
+                      [&] { beendet = true; }, &spieluhr);
     // The rest of the set-up where the game does it: once the splash shows
     // its first picture, with the splash's memory already taken.
     programm.starten([](QWidget *splash) { Start::nachErstemBild(splash, Start::spaeterEinrichten); });
     QApplication::processEvents();
     Intro *intro = programm.intro();
     for (int takt = 1; takt <= 14; ++takt) {
-        intro->Timer1_Timer();
+        intro->sekunde();
         QApplication::processEvents();
         intro->repaint();
     }
-    intro->Image5_Click();
+    intro->zumSpielGeklickt();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
 
-    Form1 &f = *programm.hauptfenster();
-    using Klick = void (Form1::*)();
-    static constexpr Klick klicks[8] = {
-        &Form1::Commanda_Click, &Form1::Commandb_Click, &Form1::Commandc_Click, &Form1::Commandd_Click,
-        &Form1::Commande_Click, &Form1::Commandf_Click, &Form1::Commandg_Click, &Form1::Commandh_Click,
-    };
+    Hauptfenster &f = *programm.hauptfenster();
+    Spiel &spiel = f.spiel();
     f.repaint();
-    f.Image37_Click();
-    f.Image50_Click();
-    f.Image51_Click();
-    for (int i = 0; i < 5; ++i)
-        f.Timer4_Timer();
-    while (f.stand().Fragen.wert() <= 15 && f.stand().Verloren.wert() == 0) {
-        const bool zweites = !f.form().Frame2->isHidden();
-        for (int i = 0; i < 7; ++i)
-            zweites ? f.Timer2_Timer() : f.Timer1_Timer();
+    spiel.starte();
+    spiel.bestaetigeName(QStringLiteral("unbekannt"));
+    spiel.waehleBonus();
+    spieluhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
+    while (spiel.phase() == Spiel::Phase::Aufgabe) {
+        spieluhr.vergehe(takte::intervall::Einfuehrung * takte::SchliesstBei);
         f.repaint();
-        const int knopf = Fragenkatalog::Loesungen(f.stand().ZufallFrage.wert()).unicode() - u'A';
-        (f.*klicks[knopf])();
+        spiel.antworte(Fragenkatalog::Loesungen(spiel.stand().frage).unicode() - u'A');
         f.repaint();
-        if (f.stand().Fragen.wert() <= 15)
-            f.stand().Fragen.wert() <= 8 ? f.Image42_Click() : f.Image43_Click();
+        spiel.naechsteAufgabe();
     }
-    f.Timer5_Timer();
+    spieluhr.vergehe(takte::intervall::Siegpause);
     f.repaint();
-    const bool gewonnen = f.stand().Fragen.wert() == 16;
+    const bool gewonnen = spiel.phase() == Spiel::Phase::Sieg;
 
     // The info, rules and cheats windows, opened from the main window.
-    f.Image49_Click();
-    f.Image55_Click();
-    f.Image64_Click();
+    for (Bild *bild : {f.widgets().infosBild, f.widgets().spielInfosBild, f.widgets().cheatsBild})
+        emit bild->geklickt();
     QApplication::processEvents();
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible())
             fenster->repaint();
 
-    f.Image45_Click();
+    f.close();
     QElapsedTimer uhr;
     uhr.start();
     while (!beendet && uhr.elapsed() < 10000)

@@ -4,17 +4,17 @@
 
 #include "Abdeckung.h"
 #include "Bild.h"
-#include "Form1Ui.h"
 #include "Knopf.h"
 #include "Rahmen.h"
+#include "Spiel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 
-Tastensteuerung::Tastensteuerung(Form1Ui &ui, QWidget *fenster)
+Tastensteuerung::Tastensteuerung(const Widgets &w, const Spiel &spiel, QWidget *fenster)
     : QObject(fenster)
-    , m_ui(ui)
+    , m_w(w)
+    , m_spiel(spiel)
     , m_fenster(fenster)
 {
     fenster->installEventFilter(this);
@@ -34,9 +34,9 @@ bool Tastensteuerung::taste(const QKeyEvent *e)
         return false;
     const int k = e->key();
 
-    if (m_ui.Frame3->isVisibleTo(m_fenster)) {
+    if (m_w.highscorePanel->isVisibleTo(m_fenster)) {
         if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter)
-            return m_ui.Image48->druecke();
+            return m_w.zurueck->druecke();
         return false;
     }
 
@@ -69,9 +69,7 @@ bool Tastensteuerung::naechsterSchritt()
             return true;
         }
     }
-    // At most one of these can be used at any moment of a game.
-    for (Bild *b : {m_ui.Image38, m_ui.Image39, m_ui.Image50, m_ui.Image42, m_ui.Image43, m_ui.Image44,
-                    m_ui.Image37}) {
+    for (Bild *b : m_w.schritte) {
         if (b->druecke())
             return true;
     }
@@ -81,12 +79,12 @@ bool Tastensteuerung::naechsterSchritt()
 bool Tastensteuerung::ziffer(int index)
 {
     if (index < 3) {
-        Bild *bonus = m_ui.bild(51 + index);
+        Bild *bonus = m_w.bonus[index];
         if (bonus->druecke())
             return true;
     }
-    Knopf *knopf = m_ui.antwort(index);
-    if (!abdeckung::bedienbar(knopf) || !m_ui.Timer3->isActive())
+    Knopf *knopf = m_w.antworten[index];
+    if (!abdeckung::bedienbar(knopf) || !m_spiel.nimmtAntwort(index))
         return false;
     knopf->click();
     return true;

@@ -4,7 +4,12 @@
 
 #include <QObject>
 
-struct Form1Ui;
+#include <array>
+
+class Bild;
+class Knopf;
+class Rahmen;
+class Spiel;
 class QKeyEvent;
 class QWidget;
 
@@ -18,7 +23,17 @@ class Tastensteuerung : public QObject
 {
     Q_OBJECT
 public:
-    Tastensteuerung(Form1Ui &ui, QWidget *fenster);
+    struct Widgets
+    {
+        Rahmen *highscorePanel;
+        Bild *zurueck;
+        // Return presses the one of these that can be used; at most one can at any moment.
+        std::array<Bild *, 7> schritte;
+        std::array<Bild *, 3> bonus;
+        std::array<Knopf *, 8> antworten;
+    };
+
+    Tastensteuerung(const Widgets &w, const Spiel &spiel, QWidget *fenster);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
@@ -29,6 +44,7 @@ private:
     bool ziffer(int index);
     bool fokusWeiter(bool vor);
 
-    Form1Ui &m_ui;
+    Widgets m_w;
+    const Spiel &m_spiel;
     QWidget *m_fenster;
 };

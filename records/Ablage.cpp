@@ -11,17 +11,33 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <shlobj.h>
+#endif
 
 namespace {
 
-bool verzeichnisBeschreibbar(const QString &verzeichnis)
+#ifdef Q_OS_WIN
+bool inProgrammOrdnern(const QString &verzeichnis)
 {
-    // QFileInfo::isWritable on a directory misses ACLs and read-only mounts;
-    // creating a file is the honest test.
-    QTemporaryFile probe(QDir(verzeichnis).filePath(QStringLiteral(".wissolant-XXXXXX")));
-    return probe.open();
+    // Windows does not tell upper from lower case in a path.
+    const auto form = [](const QString &pfad) {
+        return QDir::cleanPath(QDir::fromNativeSeparators(pfad)).toCaseFolded() + u'/';
+    };
+    const QString pfad = form(verzeichnis);
+    for (const KNOWNFOLDERID &ordner : {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86}) {
+        PWSTR name = nullptr;
+        const bool gefunden = SUCCEEDED(SHGetKnownFolderPath(ordner, 0, nullptr, &name));
+        const QString wurzel = gefunden ? form(QString::fromWCharArray(name)) : QString();
+        CoTaskMemFree(name);
+        if (gefunden && pfad.startsWith(wurzel))
+            return true;
+    }
+    return false;
 }
+#endif
 
 // A whole copy or none: a half-copied file would hide the highscore for good.
 bool kopiere(const QString &von, const QString &nach)
@@ -51,6 +67,10 @@ QString Ablage::einstellungsDatei(const QString &programmVerzeichnis, const QStr
     // An installed copy never writes into the system's program directories,
     // not even when root, who may write anywhere, runs it.
     const bool installiert = QDir::cleanPath(programmVerzeichnis).startsWith(QLatin1String("/usr/"));
+#elif defined(Q_OS_WIN)
+    // Nor into Program Files, which an administrator may write too: every
+    // player keeps a highscore of their own, whoever started the game.
+    const bool installiert = inProgrammOrdnern(programmVerzeichnis);
 #else
     const bool installiert = false;
 #endif
@@ -60,7 +80,7 @@ QString Ablage::einstellungsDatei(const QString &programmVerzeichnis, const QStr
         // replaced whole where the directory allows, else rewritten in place.
         if (vorhanden && ini::beschreibbar(daneben))
             return daneben;
-        if (!vorhanden && verzeichnisBeschreibbar(programmVerzeichnis))
+        if (!vorhanden && ini::nimmtNeueDateien(programmVerzeichnis))
             return daneben;
     }
     // Otherwise the player's own file, which starts as a copy of the one

@@ -4,15 +4,13 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 // The write lock of one settings file, held from reading the file to putting
 // the new one in place, so that two running copies of the game never put
-// back a key the other has just changed. The lock belongs to the open file
-// itself, so the system lets go of it the moment its holder dies: a copy
-// that was killed never blocks the next write.
+// back a key the other has just changed. The system lets go of it the moment
+// its holder dies, so a copy that was killed never blocks the next write: on
+// Linux the lock belongs to the open file itself; Windows cannot put a new
+// file in the place of one held open, so there it is a mutex of the player's
+// session, named after the file.
 class Dateisperre
 {
 public:
@@ -23,12 +21,12 @@ public:
     Dateisperre &operator=(const Dateisperre &) = delete;
 
     bool gesperrt() const { return m_gesperrt; }
-    // The locked file, open for reading and writing (-1 where the system has
-    // no locks on open files).
+    // The locked file, open for reading and writing (-1 on Windows, where
+    // the lock is not on the file).
     int handle() const { return m_fd; }
 
 private:
     int m_fd = -1;
     bool m_gesperrt = false;
-    std::unique_ptr<QLockFile> m_lockDatei;
+    void *m_mutex = nullptr; // Windows
 };

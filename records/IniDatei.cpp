@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
+#else
+#include <qt_windows.h>
 #endif
 
 namespace {
@@ -37,7 +40,9 @@ bool verzeichnisBeschreibbar(const QString &datei)
 #ifdef Q_OS_UNIX
     return ::access(QFile::encodeName(verzeichnis).constData(), W_OK | X_OK) == 0;
 #else
-    return QFileInfo(verzeichnis).isWritable();
+    // A folder's read-only mark means nothing on Windows; what it allows is
+    // in its access list, which only trying tells.
+    return ini::nimmtNeueDateien(verzeichnis);
 #endif
 }
 
@@ -56,18 +61,58 @@ void ersetze(const QString &datei, const QByteArray &bytes)
     neu.commit(); // on failure the old file stays in place; nothing is reported
 }
 
-#ifdef Q_OS_UNIX
-bool schreibeAlles(int fd, const QByteArray &bytes, qint64 ab)
+// The file to be rewritten where it stands, open for writing.
+struct AmOrt
 {
-    qint64 fertig = 0;
-    while (fertig < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + fertig, size_t(bytes.size() - fertig), off_t(ab + fertig));
-        if (n <= 0)
-            return false;
-        fertig += n;
+#ifdef Q_OS_UNIX
+    int fd;
+
+    qint64 laenge() const { return ::lseek(fd, 0, SEEK_END); }
+    bool schreibe(const QByteArray &bytes, qint64 ab) const
+    {
+        qint64 fertig = 0;
+        while (fertig < bytes.size()) {
+            const ssize_t n =
+                ::pwrite(fd, bytes.constData() + fertig, size_t(bytes.size() - fertig), off_t(ab + fertig));
+            if (n <= 0)
+                return false;
+            fertig += n;
+        }
+        return true;
     }
-    return true;
-}
+    bool aufPlatte() const { return ::fsync(fd) == 0; }
+    bool kuerze(qint64 auf) const { return ::ftruncate(fd, off_t(auf)) == 0; }
+#else
+    HANDLE h;
+
+    qint64 laenge() const
+    {
+        LARGE_INTEGER n;
+        return GetFileSizeEx(h, &n) ? qint64(n.QuadPart) : -1;
+    }
+    bool schreibe(const QByteArray &bytes, qint64 ab) const
+    {
+        qint64 fertig = 0;
+        while (fertig < bytes.size()) {
+            OVERLAPPED stelle{};
+            stelle.Offset = DWORD(quint64(ab + fertig));
+            stelle.OffsetHigh = DWORD(quint64(ab + fertig) >> 32);
+            DWORD n = 0;
+            if (!WriteFile(h, bytes.constData() + fertig, DWORD(bytes.size() - fertig), &n, &stelle) || n == 0)
+                return false;
+            fertig += n;
+        }
+        return true;
+    }
+    bool aufPlatte() const { return FlushFileBuffers(h); }
+    bool kuerze(qint64 auf) const
+    {
+        FILE_END_OF_FILE_INFO ende{};
+        ende.EndOfFile.QuadPart = auf;
+        return SetFileInformationByHandle(h, FileEndOfFileInfo, &ende, sizeof ende);
+    }
+#endif
+};
 
 // Rewrites the file where it stands, for a directory that takes no new
 // files. No moment may show a cut-off text, so the file never gets shorter
@@ -75,28 +120,27 @@ bool schreibeAlles(int fd, const QByteArray &bytes, qint64 ab)
 // end (the old text, read the same), then the new text is written over it
 // from the start, padded with blanks to the old length (the new text, read
 // the same), and only once that is on the disk is it cut to its length.
-void schreibeAmOrt(int fd, const QByteArray &bytes, ini::Kodierung kodierung)
+void schreibeAmOrt(const AmOrt &datei, const QByteArray &bytes, ini::Kodierung kodierung)
 {
     const QByteArray leer = kodierung == ini::Kodierung::Utf16Le ? QByteArray("\x20\x00", 2)
         : kodierung == ini::Kodierung::Utf16Be                   ? QByteArray("\x00\x20", 2)
                                                                  : QByteArray(" ");
     const auto blanks = [&](qint64 n) { return leer.repeated((n + leer.size() - 1) / leer.size()); };
-    const off_t ende = ::lseek(fd, 0, SEEK_END);
+    const qint64 ende = datei.laenge();
     if (ende < 0)
         return;
     qint64 laenge = ende;
     if (bytes.size() > laenge) {
         const QByteArray mehr = blanks(bytes.size() - laenge);
-        if (!schreibeAlles(fd, mehr, laenge))
+        if (!datei.schreibe(mehr, laenge))
             return;
         laenge += mehr.size();
     }
-    if (!schreibeAlles(fd, bytes + blanks(laenge - bytes.size()), 0) || ::fsync(fd) != 0)
+    if (!datei.schreibe(bytes + blanks(laenge - bytes.size()), 0) || !datei.aufPlatte())
         return;
-    if (::ftruncate(fd, off_t(bytes.size())) == 0)
-        ::fsync(fd);
+    if (datei.kuerze(bytes.size()))
+        datei.aufPlatte();
 }
-#endif
 
 QByteArray liesBis(QFile &datei, qint64 hoechstens)
 {
@@ -139,7 +183,7 @@ bool ini::beschreibbar(const QString &datei)
 }
 
 void schreibeEintrag(const QString &pfad, const QString &abschnitt, const QString &schluessel,
-                     const QString &wert)
+                     const QString &wert, int sperrWartezeitMs)
 {
     if (QFileInfo::exists(pfad) && !ini::beschreibbar(pfad))
         return;
@@ -149,7 +193,7 @@ void schreibeEintrag(const QString &pfad, const QString &abschnitt, const QStrin
 
     // Nothing is written without the lock: a copy that keeps it too long
     // costs this one value, not the other copy's keys.
-    const Dateisperre sperre(pfad);
+    const Dateisperre sperre(pfad, sperrWartezeitMs);
     if (!sperre.gesperrt())
         return;
 
@@ -174,10 +218,22 @@ void schreibeEintrag(const QString &pfad, const QString &abschnitt, const QStrin
         return;
     }
 #ifdef Q_OS_UNIX
-    schreibeAmOrt(sperre.handle(), neu, text.kodierung);
+    schreibeAmOrt(AmOrt{sperre.handle()}, neu, text.kodierung);
 #else
-    QFile amOrt(pfad);
-    if (amOrt.open(QIODevice::ReadWrite) && amOrt.write(neu) == neu.size())
-        amOrt.resize(neu.size());
+    const HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(pfad).utf16()),
+                                 GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    schreibeAmOrt(AmOrt{h}, neu, text.kodierung);
+    CloseHandle(h);
 #endif
+}
+
+bool ini::nimmtNeueDateien(const QString &verzeichnis)
+{
+    // QFileInfo::isWritable on a directory misses access lists and read-only
+    // mounts; creating a file is the honest test.
+    QTemporaryFile probe(QDir(verzeichnis).filePath(QStringLiteral(".wissolant-XXXXXX")));
+    return probe.open();
 }

@@ -17,8 +17,9 @@ QString leseEintrag(const QString &datei, const QString &abschnitt, const QStrin
 
 // Stores `wert` under `schluessel` in section `abschnitt` of `datei`, creating
 // the file and the section as needed and keeping every other line of the file.
+// A lock another copy holds longer than `sperrWartezeitMs` costs this write.
 void schreibeEintrag(const QString &datei, const QString &abschnitt, const QString &schluessel,
-                     const QString &wert);
+                     const QString &wert, int sperrWartezeitMs = 3000);
 
 // `text` without any NUL character.
 QString ohneNul(const QString &text);
@@ -27,4 +28,6 @@ namespace ini {
 // Whether the game may write the existing file `datei`: also false for a
 // file marked read-only, even when root runs the game.
 bool beschreibbar(const QString &datei);
+// Whether new files can be made in `verzeichnis`, as the player running the game.
+bool nimmtNeueDateien(const QString &verzeichnis);
 }

@@ -34,7 +34,7 @@ int Rekordbuch::leseVersuche() const
 
 QString Rekordbuch::leseRekordhalter() const
 {
-    return leseEintrag(m_datei, abschnitt(), QStringLiteral("Nr2"), QStringLiteral("unbekannt"));
+    return leseEintrag(m_datei, abschnitt(), QStringLiteral("Nr2"), unbekannt());
 }
 
 void Rekordbuch::speichereVersuche(int versuche) const

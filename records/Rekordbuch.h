@@ -25,6 +25,9 @@ public:
     void speichereRekord(const QString &rekord) const;
     void speichereRekordhalter(const QString &name) const;
 
+    // The holder of a highscore nobody has set, and the name a player starts with.
+    static QString unbekannt() { return QStringLiteral("unbekannt"); }
+
     // Highest attempt count kept; more attempts than this are not counted.
     static constexpr int MaxVersuche = 999999999;
 

@@ -8,18 +8,22 @@
 #      AppStream checks included), and the Debian package
 #   2. the package checked (lintian, its contents, reuse lint)
 #   3. one game played in a real window under Xvfb (tests/e2e), and one
-#      whole game to victory read through the accessibility tree
+#      whole game to victory read through the accessibility tree; the game
+#      natively on Wayland, under weston and sway (tests/wayland)
 #   4. the whole suite again under AddressSanitizer and UBSan
 #   5. a bounded fuzzing run on the settings file
 #   6. one whole game under valgrind memcheck
+#   7. the Windows version (scripts/windows.sh): built with mingw-w64, every
+#      CTest suite under Wine, one game in a real window under Wine, and the
+#      installer installed, played, uninstalled (scripts/windows-test.sh)
 # Stops at the first failure, exiting non-zero. Build directories: build,
-# build-sanitize, build-fuzz; screenshots of the end-to-end game land in
-# build/e2e-screenshots.
+# build-sanitize, build-fuzz, build-windows; screenshots of the end-to-end
+# games land in build/e2e-screenshots and build-windows/*-screenshots.
 #
 # The last line is the count of what really ran, also after a failure:
-# every CTest test (normal and sanitizer build) and every other run above
-# (package, its check, both end-to-end games, fuzzing, valgrind) counts
-# once.
+# every CTest test (normal, sanitizer and Windows build) and every other run
+# above (package, its check, the end-to-end games, fuzzing, valgrind, the
+# Windows build and its installer) counts once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh --test
@@ -99,6 +103,9 @@ lauf "Spiel im echten Fenster (scripts/e2e.sh)" bash scripts/e2e.sh "$build"
 schritt "Ein Sieg über die Barrierefreiheits-Schnittstelle"
 lauf "Sieg über AT-SPI (scripts/e2e-sieg.sh)" bash scripts/e2e-sieg.sh "$build"
 
+schritt "Wayland: weston und sway"
+lauf "Wayland (scripts/wayland.sh)" bash scripts/wayland.sh "$build"
+
 schritt "Sanitizer"
 sanitize_build=${WISSOLANT_SANITIZE_BUILD:-build-sanitize}
 rm -f "$sanitize_build/ctest.log"
@@ -114,5 +121,14 @@ lauf "Fuzzing (scripts/fuzz.sh)" bash scripts/fuzz.sh "${WISSOLANT_FUZZ_SEKUNDEN
 
 schritt "valgrind"
 lauf "valgrind (scripts/valgrind.sh)" bash scripts/valgrind.sh "$build"
+
+schritt "Windows (mingw-w64, Wine)"
+windows_beginn=$(date +%s)
+lauf "Windows-Build mit Installer und Zip (scripts/windows.sh)" bash scripts/windows.sh --tests
+ctest_lauf build-windows "CTest unter Wine"
+lauf "Windows: Spiel im echten Fenster unter Wine (scripts/windows-test.sh spiel)" \
+  bash scripts/windows-test.sh spiel
+lauf "Windows: Installer unter Wine (scripts/windows-test.sh installer)" bash scripts/windows-test.sh installer
+echo "Windows-Schritt: $((($(date +%s) - windows_beginn) / 60)) min $((($(date +%s) - windows_beginn) % 60)) s"
 
 schritt "Alles bestanden"

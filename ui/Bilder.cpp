@@ -275,6 +275,10 @@ QFont arial(qreal punkte, bool fett)
     QFont schrift(arialFamilie());
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
+    // Letters keep their own widths on every system. Windows would otherwise
+    // round each one to whole pixels, and the longest questions would wrap
+    // to a line more than their label holds.
+    schrift.setHintingPreference(QFont::PreferVerticalHinting);
     return schrift;
 }
 

@@ -6,6 +6,8 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
+#include "Fensterart.h"
+#include "Gestaltung.h"
 #include "Twips.h"
 
 #include <QPointer>
@@ -14,8 +16,9 @@
 
 // The side windows exist once each. Showing one again brings the open one to
 // the front; a closed one is gone and comes back from its design state.
+// `hauptfenster` is the game's window, beside which it opens.
 template <typename F>
-F *zeigeEinmal(QPointer<F> &offen)
+F *zeigeEinmal(QPointer<F> &offen, QWidget *hauptfenster)
 {
     // Closed but not yet deleted: it must not come back with its old state.
     if (offen && offen->isHidden())
@@ -29,7 +32,7 @@ F *zeigeEinmal(QPointer<F> &offen)
     } else {
         offen->raise();
     }
-    offen->show();
+    fensterart::zeigeSeitenfenster(offen, hauptfenster);
     offen->activateWindow();
     return offen;
 }
@@ -81,7 +84,7 @@ inline Bild *bild(QWidget *eltern, const char *name, const char *datei, bool ges
 // Links: red, underlined, with the pointing hand.
 inline Beschriftung *link(QWidget *eltern, const char *name, int l, int o, int b, int h, const QString &text)
 {
-    Beschriftung *w = label(eltern, name, l, o, b, h, 14.25, 0x000000FF, text);
+    Beschriftung *w = label(eltern, name, l, o, b, h, 14.25, gestaltung::Rot, text);
     QFont schrift = w->font();
     schrift.setUnderline(true);
     w->setFont(schrift);

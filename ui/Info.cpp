@@ -4,6 +4,7 @@
 #include "Info.h"
 
 #include "Fenster.h"
+#include "Gestaltung.h"
 #include "Inhalt.h"
 #include "Linie.h"
 
@@ -30,9 +31,9 @@ QString webAdresse()
 
 } // namespace
 
-Info *Info::zeige()
+Info *Info::zeige(QWidget *hauptfenster)
 {
-    return zeigeEinmal(s_info);
+    return zeigeEinmal(s_info, hauptfenster);
 }
 
 Info *Info::offen()
@@ -75,18 +76,18 @@ void Info::setupUi()
     Image2 = bild(this, "Image2", "logo", true, 840, 120, 4455, 1305);
     Image3 = bild(this, "Image3", "macher_logo", true, 4200, 1920, 2325, 1140);
 
-    Label1 = label(this, "Label1", 1320, 1440, 3495, 300, 12.75, 0x00FF0000, QStringLiteral("Das Grübelturm"),
+    Label1 = label(this, "Label1", 1320, 1440, 3495, 300, 12.75, gestaltung::Blau, QStringLiteral("Das Grübelturm"),
                    Qt::AlignHCenter);
-    Label2 = label(this, "Label2", 240, 1920, 1095, 255, 9.75, 0x0000FF00, QStringLiteral("Version 1.1"));
-    Label3 = label(this, "Label3", 240, 2160, 3495, 495, 9.75, 0x0000FF00,
+    Label2 = label(this, "Label2", 240, 1920, 1095, 255, 9.75, gestaltung::Gruen, QStringLiteral("Version 1.1"));
+    Label3 = label(this, "Label3", 240, 2160, 3495, 495, 9.75, gestaltung::Gruen,
                    QStringLiteral("Programmiert wurde dieses Spiel von %1.").arg(autor));
-    Label4 = label(this, "Label4", 240, 2760, 2895, 255, 9.75, 0x0000FF00,
+    Label4 = label(this, "Label4", 240, 2760, 2895, 255, 9.75, gestaltung::Gruen,
                    QStringLiteral("Ein Spiel von %1").arg(autor));
     Label4->setWordWrap(false);
-    Label8 = label(this, "Label8", 240, 3120, 6255, 495, 9.75, 0x0000C000,
+    Label8 = label(this, "Label8", 240, 3120, 6255, 495, 9.75, gestaltung::Mittelgruen,
                    QStringLiteral("Wenn ihr fragen habt oder etwas zu meinen Spiel sagen wollt, dann schreibt mir "
                                   "eine E-Mail. "));
-    Label9 = label(this, "Label9", 2280, 3600, 1815, 255, 9.75, 0x000000FF, QString::fromUtf8(Inhalt::EMail));
+    Label9 = label(this, "Label9", 2280, 3600, 1815, 255, 9.75, gestaltung::Rot, QString::fromUtf8(Inhalt::EMail));
     QFont mail = arial(9.75, true);
     mail.setUnderline(true);
     Label9->setFont(mail);
@@ -95,7 +96,7 @@ void Info::setupUi()
 
     Line1 = new Linie(this);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFarbe(QColor(farbeAusBgr(0x00FFFFFF)));
+    Line1->setFarbe(QColor(farbeAusBgr(gestaltung::Weiss)));
     Line1->setEnden(120, 3960, 6600, 3960);
     // The rule has no reaction of its own: a move over it is no move over
     // the window's face.
@@ -103,15 +104,15 @@ void Info::setupUi()
     Line1->setMouseTracking(true);
     Line1->installEventFilter(this);
 
-    Label5 = label(this, "Label5", 240, 4080, 6015, 735, 11.25, 0x0080FFFF,
+    Label5 = label(this, "Label5", 240, 4080, 6015, 735, 11.25, gestaltung::Hellgelb,
                    QStringLiteral("Auf meiner Homepage gibt es Tipps zum Programmieren und weitere Spiele von mir "
                                   "zum Herunterladen."));
 
-    Label6 = label(this, "Label6", 120, 4920, 6255, 615, 20.25, 0x000000FF, Leer, Qt::AlignHCenter);
+    Label6 = label(this, "Label6", 120, 4920, 6255, 615, 20.25, gestaltung::Rot, Leer, Qt::AlignHCenter);
     Label6->setCursor(Qt::PointingHandCursor);
     Label6->setToolTip(QStringLiteral("Hier klicken !!!"));
 
-    Label7 = label(this, "Label7", 2520, 5640, 1455, 375, 14.25, 0x0000FF00, QStringLiteral("Zurück"),
+    Label7 = label(this, "Label7", 2520, 5640, 1455, 375, 14.25, gestaltung::Gruen, QStringLiteral("Zurück"),
                    Qt::AlignHCenter);
     Label7->setCursor(Qt::PointingHandCursor);
     Label7->setToolTip(QStringLiteral("Zurück zum Spiel"));
@@ -163,21 +164,21 @@ void Info::setzeFett(Beschriftung *label, bool fett)
 void Info::Label6_MouseMove()
 {
     setzeFett(Label6, true);
-    Label6->setFarbe(QColor(farbeAusBgr(0x00FF0000)));
+    Label6->setFarbe(QColor(farbeAusBgr(gestaltung::Blau)));
     setzeFett(Label7, false);
 }
 
 void Info::Label7_MouseMove()
 {
     setzeFett(Label6, false);
-    Label6->setFarbe(QColor(farbeAusBgr(0x000000FF)));
+    Label6->setFarbe(QColor(farbeAusBgr(gestaltung::Rot)));
     setzeFett(Label7, true);
 }
 
 void Info::Form_MouseMove()
 {
     setzeFett(Label6, false);
-    Label6->setFarbe(QColor(farbeAusBgr(0x000000FF)));
+    Label6->setFarbe(QColor(farbeAusBgr(gestaltung::Rot)));
     setzeFett(Label7, false);
 }
 

@@ -17,7 +17,8 @@ class Info : public QWidget
     Q_OBJECT
 public:
     // Shows the one info window, creating it afresh if none is open.
-    static Info *zeige();
+    // `hauptfenster`: the game's window, which it belongs to.
+    static Info *zeige(QWidget *hauptfenster = nullptr);
     // The open info window, or null.
     static Info *offen();
 

@@ -5,24 +5,23 @@
 
 #include "Beschriftung.h"
 #include "Bild.h"
-#include "Form1Ui.h"
 #include "Knopf.h"
 #include "Rahmen.h"
 #include "Twips.h"
 
 #include <QMouseEvent>
 
-KnopfHover::KnopfHover(const Form1Ui &ui, QWidget *fenster)
+KnopfHover::KnopfHover(const Widgets &w, QWidget *fenster)
     : QObject(fenster)
-    , m_ui(ui)
+    , m_w(w)
     , m_fenster(fenster)
 {
     for (int i = 0; i < 8; ++i)
-        connect(ui.antwort(i), &Knopf::mausBewegt, this, [this, i] { ueberKnopf(i); });
-    connect(ui.Label1, &Beschriftung::mausBewegt, this, &KnopfHover::ueberFlaeche);
-    for (Bild *b : {ui.Image40, ui.Image41, ui.Image42, ui.Image43})
+        connect(w.antworten[i], &Knopf::mausBewegt, this, [this, i] { ueberKnopf(i); });
+    connect(w.meldung, &Beschriftung::mausBewegt, this, &KnopfHover::ueberFlaeche);
+    for (Bild *b : w.bilder)
         connect(b, &Bild::mausBewegt, this, &KnopfHover::ueberFlaeche);
-    connect(ui.Frame4, &Rahmen::mausBewegt, this, &KnopfHover::ueberFlaeche);
+    connect(w.namePanel, &Rahmen::mausBewegt, this, &KnopfHover::ueberFlaeche);
     fenster->installEventFilter(this);
 }
 
@@ -30,10 +29,10 @@ void KnopfHover::ueberKnopf(int index)
 {
     const QColor rot(farbeAusBgr(UnterMaus));
     const QColor cyan(farbeAusBgr(Ruhe));
-    m_ui.antwort(index)->setFarbe(rot);
+    m_w.antworten[index]->setFarbe(rot);
     for (int i = 0; i < 8; ++i) {
-        if (i != index && m_ui.antwort(i)->farbe() == rot)
-            m_ui.antwort(i)->setFarbe(cyan);
+        if (i != index && m_w.antworten[i]->farbe() == rot)
+            m_w.antworten[i]->setFarbe(cyan);
     }
 }
 
@@ -41,8 +40,8 @@ void KnopfHover::ueberFlaeche()
 {
     const QColor rot(farbeAusBgr(UnterMaus));
     for (int i = 0; i < 8; ++i) {
-        if (m_ui.antwort(i)->farbe() == rot)
-            m_ui.antwort(i)->setFarbe(QColor(farbeAusBgr(Ruhe)));
+        if (m_w.antworten[i]->farbe() == rot)
+            m_w.antworten[i]->setFarbe(QColor(farbeAusBgr(Ruhe)));
     }
 }
 

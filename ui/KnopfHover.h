@@ -7,8 +7,13 @@
 
 #include <QObject>
 
-struct Form1Ui;
+#include <array>
+
+class Beschriftung;
+class Bild;
+class Knopf;
 class QWidget;
+class Rahmen;
 
 // The answer button under the mouse turns red. Moving over the window's free
 // surface, the message line, the verdict and next-task pictures or the name
@@ -18,7 +23,16 @@ class KnopfHover : public QObject
 {
     Q_OBJECT
 public:
-    KnopfHover(const Form1Ui &ui, QWidget *fenster);
+    struct Widgets
+    {
+        std::array<Knopf *, 8> antworten;
+        // The surfaces that turn every button back to cyan, beside the window's own.
+        Beschriftung *meldung;
+        std::array<Bild *, 4> bilder;
+        Rahmen *namePanel;
+    };
+
+    KnopfHover(const Widgets &w, QWidget *fenster);
 
     static constexpr unsigned Ruhe = gestaltung::Cyan;
     static constexpr unsigned UnterMaus = gestaltung::Rot;
@@ -30,6 +44,6 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
-    const Form1Ui &m_ui;
+    Widgets m_w;
     QWidget *m_fenster;
 };

@@ -3,7 +3,6 @@
 
 #include "KnopfLayout.h"
 
-#include "Form1Ui.h"
 #include "Knopf.h"
 #include "Twips.h"
 
@@ -20,17 +19,17 @@ constexpr Platz AussenObenLinks{120, 4320}, AussenObenRechts{7920, 4320};
 constexpr Platz AussenUntenLinks{120, 5400}, AussenUntenRechts{7920, 5400};
 constexpr Platz Bleibt{};
 
-void setze(const Form1Ui &ui, int erster, const std::array<Platz, 4> &zeile)
+void setze(const Antworten &antworten, int erster, const std::array<Platz, 4> &zeile)
 {
     for (int i = 0; i < 4; ++i) {
         if (!zeile[i].bleibt())
-            twips::bewege(ui.antwort(erster + i), zeile[i].links, zeile[i].oben);
+            twips::bewege(antworten[erster + i], zeile[i].links, zeile[i].oben);
     }
 }
 
 } // namespace
 
-const std::array<std::array<Platz, 4>, 8> Buttons = {{
+const std::array<std::array<Platz, 4>, 8> Innen = {{
     {ObenLinks, ObenRechts, UntenLinks, UntenRechts},
     {ObenRechts, ObenLinks, UntenLinks, UntenRechts},
     {UntenLinks, ObenRechts, ObenLinks, UntenRechts},
@@ -41,7 +40,7 @@ const std::array<std::array<Platz, 4>, 8> Buttons = {{
     {UntenLinks, UntenRechts, ObenLinks, ObenRechts},
 }};
 
-const std::array<std::array<Platz, 4>, 6> Buttons2 = {{
+const std::array<std::array<Platz, 4>, 6> Aussen = {{
     {MitteAussenLinks, MitteAussenRechts, Bleibt, Bleibt},
     {MitteAussenRechts, MitteAussenLinks, Bleibt, Bleibt},
     {AussenObenRechts, AussenUntenRechts, AussenObenLinks, AussenUntenLinks},
@@ -50,16 +49,16 @@ const std::array<std::array<Platz, 4>, 6> Buttons2 = {{
     {AussenUntenLinks, AussenUntenRechts, AussenObenLinks, AussenObenRechts},
 }};
 
-void setzeButtons(const Form1Ui &ui, int wahl)
+void ordneInnen(const Antworten &antworten, int wahl)
 {
-    if (wahl >= 1 && wahl <= int(Buttons.size()))
-        setze(ui, 0, Buttons[wahl - 1]);
+    if (wahl >= 1 && wahl <= int(Innen.size()))
+        setze(antworten, 0, Innen[wahl - 1]);
 }
 
-void setzeButtons2(const Form1Ui &ui, int wahl)
+void ordneAussen(const Antworten &antworten, int wahl)
 {
-    if (wahl >= 1 && wahl <= int(Buttons2.size()))
-        setze(ui, 4, Buttons2[wahl - 1]);
+    if (wahl >= 1 && wahl <= int(Aussen.size()))
+        setze(antworten, 4, Aussen[wahl - 1]);
 }
 
 } // namespace KnopfLayout

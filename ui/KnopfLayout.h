@@ -5,7 +5,7 @@
 
 #include <array>
 
-struct Form1Ui;
+class Knopf;
 
 // Where the answer buttons stand. A layout pick moves the buttons, so that a
 // letter is not tied to one spot on the screen.
@@ -18,13 +18,15 @@ struct Platz
     constexpr bool bleibt() const { return links < 0; }
 };
 
-// Commanda..Commandd for the picks 1..8 (index 0 = pick 1).
-extern const std::array<std::array<Platz, 4>, 8> Buttons;
-// Commande..Commandh for the picks 1..6; 1 and 2 serve task 14, 3..6 task 15.
-extern const std::array<std::array<Platz, 4>, 6> Buttons2;
+using Antworten = std::array<Knopf *, 8>;
 
-// Reactions of the two layout picks; other values leave the buttons alone.
-void setzeButtons(const Form1Ui &ui, int wahl);
-void setzeButtons2(const Form1Ui &ui, int wahl);
+// A..D for the picks 1..8 (index 0 = pick 1).
+extern const std::array<std::array<Platz, 4>, 8> Innen;
+// E..H for the picks 1..6; 1 and 2 serve task 14, 3..6 task 15.
+extern const std::array<std::array<Platz, 4>, 6> Aussen;
+
+// The two layout picks move the answer buttons; other values leave them alone.
+void ordneInnen(const Antworten &antworten, int wahl);
+void ordneAussen(const Antworten &antworten, int wahl);
 
 } // namespace KnopfLayout

@@ -23,16 +23,6 @@ void Textfeld::setFarben(QColor schrift, QColor hintergrund)
     setPalette(pal);
 }
 
-QColor Textfeld::schriftFarbe() const
-{
-    return palette().color(QPalette::Text);
-}
-
-QColor Textfeld::hintergrundFarbe() const
-{
-    return palette().color(QPalette::Base);
-}
-
 void Textfeld::mouseMoveEvent(QMouseEvent *e)
 {
     QLineEdit::mouseMoveEvent(e);

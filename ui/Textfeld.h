@@ -14,8 +14,6 @@ public:
     explicit Textfeld(QWidget *parent = nullptr);
 
     void setFarben(QColor schrift, QColor hintergrund);
-    QColor schriftFarbe() const;
-    QColor hintergrundFarbe() const;
 
 signals:
     void mausBewegt();

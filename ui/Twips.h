@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
-#include <QVariant>
 #include <QWidget>
 
 // The game is laid out in twips, 15 to a logical pixel; code that moves a
@@ -27,32 +26,21 @@ inline QRect rechteck(int links, int oben, int breite, int hoehe)
 {
     return QRect(px(links), px(oben), px(breite), px(hoehe));
 }
-// A control remembers the twips it was placed at, so that a place that is
-// no whole pixel (Top 10000) still reads back as the design wrote it.
-inline void merke(QWidget *w, int links, int oben)
-{
-    w->setProperty("twipsLinks", links);
-    w->setProperty("twipsOben", oben);
-}
 inline void setze(QWidget *w, int links, int oben, int breite, int hoehe)
 {
     w->setGeometry(rechteck(links, oben, breite, hoehe));
-    merke(w, links, oben);
 }
 inline void bewege(QWidget *w, int links, int oben)
 {
     w->move(px(links), px(oben));
-    merke(w, links, oben);
 }
 inline int links(const QWidget *w)
 {
-    const QVariant t = w->property("twipsLinks");
-    return t.isValid() && px(t.toInt()) == w->x() ? t.toInt() : twips(w->x());
+    return twips(w->x());
 }
 inline int oben(const QWidget *w)
 {
-    const QVariant t = w->property("twipsOben");
-    return t.isValid() && px(t.toInt()) == w->y() ? t.toInt() : twips(w->y());
+    return twips(w->y());
 }
 inline void setzeLinks(QWidget *w, int l)
 {

@@ -2,26 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What happens on the ticks of the intro panels (one a second) and of the
-// bonus chance (one every half second), counted from the opening or the pick.
+#include <chrono>
+
+// The game's timings: how often each clock ticks, and on which tick of the
+// introduction panels (one a second), of the bonus chance (one every half
+// second) and of the countdown (ten a second) something happens, counted
+// from the opening, the pick or the start.
 namespace takte {
 
-struct Panel
-{
-    bool weiterZeigen; // the skip picture appears
-    bool schliessen;   // the panel closes itself and the countdown starts
-};
+namespace intervall {
+constexpr std::chrono::milliseconds Einfuehrung{1000};
+constexpr std::chrono::milliseconds Countdown{100};
+constexpr std::chrono::milliseconds Bonus{500};
+// 'Richtig' stays on the victory screen this long; then the highscore is checked again.
+constexpr std::chrono::milliseconds Siegpause{2000};
+} // namespace intervall
+
+// The skip picture appears; the panel closes itself and the countdown starts.
 constexpr int WeiterAb = 3;
 constexpr int SchliesstBei = 7;
-constexpr Panel panel(int takt) { return {takt == WeiterAb, takt == SchliesstBei}; }
 
-struct Bonus
-{
-    bool gewinnZeigen; // the points won replace the explanation
-    bool beenden;      // the bonus panel closes and task 1 begins
-};
+// The points won replace the explanation; the bonus panel closes and task 1 begins.
 constexpr int GewinnBei = 1;
 constexpr int BonusEndetBei = 5;
-constexpr Bonus bonus(int takt) { return {takt == GewinnBei, takt == BonusEndetBei}; }
+
+// Thirty seconds of countdown; the bar turns warmer with 200, 150, 100 and
+// 50 ticks left.
+constexpr int CountdownTakte = 300;
+constexpr int FarbstufenAb[] = {200, 150, 100, 50};
 
 } // namespace takte

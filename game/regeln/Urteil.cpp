@@ -3,6 +3,7 @@
 #include "Urteil.h"
 
 #include "Fragenkatalog.h"
+#include "Ziehung.h"
 
 #include <QChar>
 
@@ -17,7 +18,7 @@ bool richtig(int kennung, int knopf)
 
 Weiter weiter(int fragen, int verloren)
 {
-    if (verloren != 0 || fragen >= 16)
+    if (verloren != 0 || fragen > ziehung::Aufgaben)
         return Weiter::Keins;
     return fragen <= 8 ? Weiter::BisAcht : Weiter::AbNeun;
 }

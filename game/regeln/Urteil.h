@@ -5,7 +5,7 @@
 // The verdict on a clicked answer and what the screen offers after it.
 namespace urteil {
 
-// `knopf` 0..7 = Commanda..Commandh; `kennung` the question on show.
+// `knopf` 0..7 = the answer buttons A..H; `kennung` the question on show.
 bool richtig(int kennung, int knopf);
 
 // The picture that leads on once the answer is judged: none after a defeat

@@ -11,6 +11,9 @@ class Zufall;
 // Zufall::ziehe takes them.
 namespace ziehung {
 
+// A game is this many tasks.
+constexpr int Aufgaben = 15;
+
 struct Bereich
 {
     int n, a;
@@ -18,12 +21,14 @@ struct Bereich
 
 Bereich einsatz(int aufgabe);
 Bereich kennungen(int aufgabe);
-// Layouts of Commanda..Commandd, the same for every task.
+// Layouts of the answer buttons A..D, the same for every task.
 Bereich buttons();
-// Layouts of Commande..Commandh; {0, 0} for the tasks that do not use them.
+// Layouts of E..H; {0, 0} for the tasks that do not use them.
 Bereich buttons2(int aufgabe);
 // The status line while the task runs.
 const QString &titel(int aufgabe);
+// What the task's introduction panel says about it.
+const QString &einfuehrung(int aufgabe);
 
 int ziehe(Zufall &zufall, Bereich b);
 

@@ -103,9 +103,9 @@ void TstAusblenden::stile_data()
     QTest::addColumn<bool>("ganz");
 
     // The splash's two ordered dissolves: blocks of 76 x 35 and 51 x 24 twips.
-    QTest::newRow("Picture1 Stil 5, 320") << 7575 << 3495 << 5 << 320 << 100
+    QTest::newRow("maker's logo, Stil 5, 320") << 7575 << 3495 << 5 << 320 << 100
                                           << QList<int>{50 * 76, 50 * 35, 51 * 76, 51 * 35} << 51 << 51 * 101 << true;
-    QTest::newRow("Picture2 Stil 2, 80") << 4095 << 1935 << 2 << 80 << 80 << QList<int>{0, 0, 51, 24} << 6561 << 6642
+    QTest::newRow("Present, Stil 2, 80") << 4095 << 1935 << 2 << 80 << 80 << QList<int>{0, 0, 51, 24} << 6561 << 6642
                                          << true;
     QTest::newRow("Stil 5, 101 wird 100") << 7575 << 3495 << 5 << 101 << 100
                                           << QList<int>{50 * 76, 50 * 35, 51 * 76, 51 * 35} << 51 << 51 * 101 << true;

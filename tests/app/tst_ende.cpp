@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Bild.h"
 #include "Bilder.h"
 #include "Einstrahlen.h"
 #include "Ende.h"
-#include "Form1.h"
-#include "Form1Ui.h"
+#include "Hauptfenster.h"
+#include "HauptfensterUi.h"
 #include "Intro.h"
 #include "StummerKlang.h"
 #include "Programm.h"
@@ -122,19 +123,19 @@ void TstEnde::bild()
     int beendet = 0;
     Ende ende([&] { ++beendet; }, Tempo::ungebremst());
     QCOMPARE(ende.size(), QSize(405, 376));
-    QCOMPARE(ende.Picture2.size(), QSize(217, 113));
+    QCOMPARE(ende.autorenbild.size(), QSize(217, 113));
     if (echtesBild) {
         // The author's picture on the box's black margin.
         QImage autor = Bilder::lade(QStringLiteral("autor_1x")).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(autor.size(), QSize(215, 111));
         for (int x = 0; x < 217; ++x)
             for (int y = 0; y < 113; ++y)
-                QCOMPARE(ende.Picture2.pixel(x, y), (x < 215 && y < 111) ? autor.pixel(x, y) : Schwarz);
+                QCOMPARE(ende.autorenbild.pixel(x, y), (x < 215 && y < 111) ? autor.pixel(x, y) : Schwarz);
     } else {
-        ende.Picture2 = rauschen();
+        ende.autorenbild = rauschen();
     }
 
-    ende.Timer1_Timer();
+    ende.zeichne();
     QCOMPARE(beendet, 1);
     QCOMPARE(ende.gezeichneteLinien(), 25184);
     const QImage &f = ende.flaeche();
@@ -142,7 +143,7 @@ void TstEnde::bild()
     for (int y = 0; y < f.height(); ++y)
         for (int x = 0; x < f.width(); ++x) {
             const bool imBild = x >= 110 && x < 327 && y >= 200 && y < 313;
-            const QRgb soll = imBild ? ende.Picture2.pixel(x - 110, y - 200) : Schwarz;
+            const QRgb soll = imBild ? ende.autorenbild.pixel(x - 110, y - 200) : Schwarz;
             if (f.pixel(x, y) != soll && falsch++ < 5)
                 qWarning("Pixel (%d, %d): %08x statt %08x", x, y, f.pixel(x, y), soll);
         }
@@ -153,13 +154,13 @@ void TstEnde::nurDerErsteTaktZeichnet()
 {
     int beendet = 0;
     Ende ende([&] { ++beendet; }, Tempo::ungebremst());
-    QVERIFY(ende.Timer1->isActive());
-    QCOMPARE(ende.Timer1->interval(), 10);
-    ende.Timer1_Timer();
-    QVERIFY(!ende.Timer1->isActive());
+    QVERIFY(ende.strahlenTakt->isActive());
+    QCOMPARE(ende.strahlenTakt->interval(), 10);
+    ende.zeichne();
+    QVERIFY(!ende.strahlenTakt->isActive());
     const QImage nachDemErsten = ende.flaeche();
-    ende.Picture2 = rauschen();
-    ende.Timer1_Timer();
+    ende.autorenbild = rauschen();
+    ende.zeichne();
     QCOMPARE(ende.endeTakt(), 2);
     QCOMPARE(ende.gezeichneteLinien(), 25184);
     QCOMPARE(ende.flaeche(), nachDemErsten);
@@ -193,10 +194,10 @@ void TstEnde::verlassenFuehrtZumEnde()
     QVERIFY(intro && intro->isVisible());
     QVERIFY(!programm.hauptfenster());
     for (int n = 0; n < 14; ++n)
-        intro->Timer1_Timer();
-    intro->Image5_Click();
-    Form1 *form1 = programm.hauptfenster();
-    QVERIFY(form1 && form1->isVisible());
+        intro->sekunde();
+    intro->zumSpielGeklickt();
+    Hauptfenster *hauptfensterZeiger = programm.hauptfenster();
+    QVERIFY(hauptfensterZeiger && hauptfensterZeiger->isVisible());
     QTRY_VERIFY(!intro);
     // An info window opened meanwhile; it does not hold the process up.
     fremdesFenster.setAttribute(Qt::WA_QuitOnClose, false);
@@ -207,20 +208,23 @@ void TstEnde::verlassenFuehrtZumEnde()
     // main window is gone, pictures, buffer and all, before that window is
     // even built.
     QVERIFY(!programm.ende());
-    QPointer<Form1> hauptfenster = form1;
+    QPointer<Hauptfenster> hauptfenster = hauptfensterZeiger;
     bool fortVorDemEnde = false;
     bool zeichnetNoch = false;
     BeimZeigen beimZeigen(QStringLiteral("Ende"), [&](QWidget *w) {
         auto *e = qobject_cast<Ende *>(w);
         fortVorDemEnde = !hauptfenster;
-        zeichnetNoch = e && e == programm.ende() && e->Timer1->isActive() && beendet == 0;
+        zeichnetNoch = e && e == programm.ende() && e->strahlenTakt->isActive() && beendet == 0;
     });
     qApp->installEventFilter(&beimZeigen);
     QTimer::singleShot(0, this, [&] {
-        if (schliessknopf)
-            form1->close();
-        else
-            form1->Image45_Click();
+        if (schliessknopf) {
+            hauptfensterZeiger->close();
+        } else {
+            // 'Ende', as the end screens show it.
+            hauptfensterZeiger->widgets().endeBild->show();
+            QTest::mouseClick(hauptfensterZeiger->widgets().endeBild, Qt::LeftButton);
+        }
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(qApp->exec(), 0);

@@ -28,7 +28,7 @@ public:
         if (fenster)
             s += QStringLiteral(" Sanduhr %1 %2")
                      .arg(fenster->cursor().shape() == Qt::WaitCursor)
-                     .arg(fenster->Image5->cursor().shape() == Qt::WaitCursor);
+                     .arg(fenster->zumSpielBild->cursor().shape() == Qt::WaitCursor);
         protokoll << s;
     }
     QStringList protokoll;
@@ -38,8 +38,8 @@ public:
 QString sichtbar(const Intro &intro)
 {
     QStringList s;
-    for (const QWidget *w : std::initializer_list<const QWidget *>{intro.Picture1, intro.Picture2, intro.Picture3,
-                                                                   intro.Picture4, intro.Image5})
+    for (const QWidget *w : std::initializer_list<const QWidget *>{intro.macherLogo, intro.presentBild, intro.titelspruch,
+                                                                   intro.spielname, intro.zumSpielBild})
         if (!w->isHidden())
             s << w->objectName();
     return s.join(u' ');
@@ -103,15 +103,15 @@ void TstIntro::fenster()
     Intro intro(zufall, klang, Tempo::ungebremst());
     QCOMPARE(intro.size(), QSize(551, 374));
     QVERIFY(intro.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(intro.Picture1->geometry(), QRect(24, 16, 505, 233));
-    QCOMPARE(intro.Image5->geometry(), QRect(184, 272, 185, 72));
-    QVERIFY(intro.Image5->gestreckt());
+    QCOMPARE(intro.macherLogo->geometry(), QRect(24, 16, 505, 233));
+    QCOMPARE(intro.zumSpielBild->geometry(), QRect(184, 272, 185, 72));
+    QVERIFY(intro.zumSpielBild->gestreckt());
     // The load hides all but the maker's logo and starts the timeline; the
     // clip starts with the first picture on the screen.
-    QCOMPARE(sichtbar(intro), QStringLiteral("Picture1"));
+    QCOMPARE(sichtbar(intro), QStringLiteral("macherLogo"));
     QVERIFY(klang.protokoll.isEmpty());
-    QVERIFY(intro.Timer1->isActive());
-    QCOMPARE(intro.Timer1->interval(), 1000);
+    QVERIFY(intro.sekundenTakt->isActive());
+    QCOMPARE(intro.sekundenTakt->interval(), 1000);
     QCOMPARE(intro.introTakt(), 0);
     intro.show();
     QTRY_COMPARE(klang.protokoll, QStringList{QStringLiteral("abspielen")});
@@ -124,25 +124,25 @@ void TstIntro::zeitleiste()
     SkriptZufall zufall({}, 0.3);
     FalscherKlang klang;
     Intro intro(zufall, klang, Tempo::ungebremst());
-    const QMap<int, QString> nach{{1, "Picture1"}, {4, "Picture1"}, {5, "Picture2"}, {7, "Picture2"},
-                                  {8, "Picture3"}, {11, "Picture3"}, {12, "Picture4"}, {13, "Picture4"},
-                                  {14, "Picture4 Image5"}, {23, "Picture4 Image5"}, {30, "Picture4 Image5"}};
-    QString erwartet = QStringLiteral("Picture1");
+    const QMap<int, QString> nach{{1, "macherLogo"}, {4, "macherLogo"}, {5, "presentBild"}, {7, "presentBild"},
+                                  {8, "titelspruch"}, {11, "titelspruch"}, {12, "spielname"}, {13, "spielname"},
+                                  {14, "spielname zumSpielBild"}, {23, "spielname zumSpielBild"}, {30, "spielname zumSpielBild"}};
+    QString erwartet = QStringLiteral("macherLogo");
     for (int takt = 1; takt <= 30; ++takt) {
-        intro.Timer1_Timer();
+        intro.sekunde();
         QCOMPARE(intro.introTakt(), takt);
         erwartet = nach.value(takt, erwartet);
         QCOMPARE(sichtbar(intro), erwartet);
-        QCOMPARE(intro.Timer1->isActive(), takt < 23);
+        QCOMPARE(intro.sekundenTakt->isActive(), takt < 23);
         if (takt == 5)
-            QVERIFY(ganzSchwarz(intro.Picture1));
+            QVERIFY(ganzSchwarz(intro.macherLogo));
         if (takt == 8)
-            QVERIFY(ganzSchwarz(intro.Picture2));
+            QVERIFY(ganzSchwarz(intro.presentBild));
         if (takt == 12)
-            QVERIFY(ganzSchwarz(intro.Picture3));
+            QVERIFY(ganzSchwarz(intro.titelspruch));
     }
     // The game's name is never erased; the generator is never reseeded.
-    QVERIFY(!ganzSchwarz(intro.Picture4));
+    QVERIFY(!ganzSchwarz(intro.spielname));
     QCOMPARE(zufall.reseeds, 0);
     QVERIFY(zufall.gezogen > 0);
     QCOMPARE(klang.protokoll, QStringList{QStringLiteral("abspielen")});
@@ -160,10 +160,10 @@ void TstIntro::zeitleisteLaeuftWaehrendDesAusblendens()
     tempo.uhr = uhr.uhr();
     Intro intro(zufall, klang, tempo);
     for (int n = 0; n < 5; ++n)
-        tick(intro.Timer1);
+        tick(intro.sekundenTakt);
     QVERIFY(intro.blendetAus());
-    QCOMPARE(sichtbar(intro), QStringLiteral("Picture1"));
-    tick(intro.Timer1);
+    QCOMPARE(sichtbar(intro), QStringLiteral("macherLogo"));
+    tick(intro.sekundenTakt);
     QCOMPARE(intro.introTakt(), 6);
     Abspieler *spieler = laufenderSpieler(intro);
     QVERIFY(spieler);
@@ -174,9 +174,9 @@ void TstIntro::zeitleisteLaeuftWaehrendDesAusblendens()
     uhr.jetzt = std::chrono::milliseconds(300);
     spieler->weiter();
     QVERIFY(!intro.blendetAus());
-    QCOMPARE(sichtbar(intro), QStringLiteral("Picture2"));
-    QVERIFY(ganzSchwarz(intro.Picture1));
-    tick(intro.Timer1);
+    QCOMPARE(sichtbar(intro), QStringLiteral("presentBild"));
+    QVERIFY(ganzSchwarz(intro.macherLogo));
+    tick(intro.sekundenTakt);
     QCOMPARE(intro.introTakt(), 7);
 }
 
@@ -191,8 +191,8 @@ void TstIntro::schliessenBeendetDasAusblenden()
     Intro intro(zufall, klang, tempo);
     intro.show();
     for (int n = 0; n < 8; ++n)
-        intro.Timer1_Timer();
-    QCOMPARE(sichtbar(intro), QStringLiteral("Picture2"));
+        intro.sekunde();
+    QCOMPARE(sichtbar(intro), QStringLiteral("presentBild"));
     Abspieler *spieler = laufenderSpieler(intro);
     QVERIFY(spieler);
     uhr.jetzt = std::chrono::milliseconds(1000);
@@ -201,16 +201,16 @@ void TstIntro::schliessenBeendetDasAusblenden()
 
     intro.close();
     QVERIFY(!spieler->laeuft());
-    QVERIFY(!intro.Timer1->isActive());
-    const QImage vorher = intro.Picture2->ansicht();
+    QVERIFY(!intro.sekundenTakt->isActive());
+    const QImage vorher = intro.presentBild->ansicht();
     const qsizetype erledigt = spieler->erledigt();
     uhr.jetzt = std::chrono::milliseconds(30000);
     spieler->weiter();
     QCoreApplication::processEvents();
     QCOMPARE(spieler->erledigt(), erledigt);
-    QCOMPARE(intro.Picture2->ansicht(), vorher);
-    QVERIFY(!ganzSchwarz(intro.Picture2));
-    QCOMPARE(sichtbar(intro), QStringLiteral("Picture2"));
+    QCOMPARE(intro.presentBild->ansicht(), vorher);
+    QVERIFY(!ganzSchwarz(intro.presentBild));
+    QCOMPARE(sichtbar(intro), QStringLiteral("presentBild"));
     // Closing silences the clip, as the click does.
     QCOMPARE(klang.protokoll.last(), QStringLiteral("anhalten"));
 }
@@ -224,17 +224,17 @@ void TstIntro::klickAufZumSpiel()
     intro.show();
     QVERIFY(QTest::qWaitForWindowExposed(&intro));
     for (int n = 0; n < 14; ++n)
-        intro.Timer1_Timer();
-    QCOMPARE(intro.Image5->cursor().pixmap().cacheKey(), Bilder::schwarzerPfeil().pixmap().cacheKey());
+        intro.sekunde();
+    QCOMPARE(intro.zumSpielBild->cursor().pixmap().cacheKey(), Bilder::schwarzerPfeil().pixmap().cacheKey());
 
     connect(&intro, &Intro::hauptfensterZeigen, this, [&] {
-        klang.protokoll << QStringLiteral("Form1, Splash sichtbar %1").arg(intro.isVisible());
+        klang.protokoll << QStringLiteral("Hauptfenster, Splash sichtbar %1").arg(intro.isVisible());
     });
-    QTest::mouseClick(intro.Image5, Qt::LeftButton);
+    QTest::mouseClick(intro.zumSpielBild, Qt::LeftButton);
     QCOMPARE(klang.protokoll, (QStringList{QStringLiteral("abspielen"), QStringLiteral("anhalten Sanduhr 1 1"),
-                                           QStringLiteral("Form1, Splash sichtbar 1")}));
+                                           QStringLiteral("Hauptfenster, Splash sichtbar 1")}));
     QVERIFY(!intro.isVisible());
-    QVERIFY(!intro.Timer1->isActive());
+    QVERIFY(!intro.sekundenTakt->isActive());
 }
 
 // Once set up, a control without a face of its own, a text field laying out

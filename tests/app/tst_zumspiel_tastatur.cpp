@@ -35,13 +35,13 @@ void TstZumSpielTastatur::returnNachDemAuftauchen()
     // unless the program asks for it.
     QVERIFY(!intro.isActiveWindow());
 
-    while (intro.Image5->isHidden() && intro.introTakt() < 30)
-        intro.Timer1_Timer();
-    QVERIFY(intro.Image5->isVisible());
+    while (intro.zumSpielBild->isHidden() && intro.introTakt() < 30)
+        intro.sekunde();
+    QVERIFY(intro.zumSpielBild->isVisible());
 
     QTRY_VERIFY(intro.isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(intro.Image5));
-    QSignalSpy klick(intro.Image5, &Bild::geklickt);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(intro.zumSpielBild));
+    QSignalSpy klick(intro.zumSpielBild, &Bild::geklickt);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(klick.count(), 1);
 }

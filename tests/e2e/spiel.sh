@@ -7,7 +7,12 @@
 # server: splash, 'zum Spiel', name entry, bonus, tasks until the first
 # wrong answer, exit picture. Then the settings file must hold the attempt,
 # the new highscore and its holder.
-#   tests/e2e/spiel.sh <wissolant binary> <screenshot directory>
+#   tests/e2e/spiel.sh <wissolant binary> <screenshot directory> [<settings file>]
+# With two arguments the program is copied into a folder of its own and its
+# settings file must land beside it; with a third it is started where it lies
+# (an installed copy) and its settings file must land there. A program whose
+# name ends in .exe is the Windows build: it runs under Wine
+# (scripts/unter-wine.sh, its prefixes under $WISSOLANT_WINE_BASIS).
 # Needs DISPLAY with a window manager whose start-up is over (scripts/e2e.sh
 # provides both).
 #
@@ -31,9 +36,27 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# A copy of its own, so the settings file lands beside it.
-cp "$programm" "$arbeit/wissolant"
-datei="$arbeit/Wissolant.wso"
+if [[ -n ${3:-} ]]; then
+  datei=$3
+  ort=$(dirname "$programm")
+  start=("./$(basename "$programm")")
+else
+  # A copy of its own, so the settings file lands beside it.
+  ort=$arbeit
+  start=("./$(basename "$programm")")
+  cp "$programm" "$arbeit/"
+  datei="$arbeit/Wissolant.wso"
+fi
+# Wine first starts services of its own (its server, a desktop process),
+# which takes a while on a busy machine.
+erstes_fenster=10
+if [[ $programm == *.exe ]]; then
+  erstes_fenster=60
+  start=(env -u QT_QPA_PLATFORM WISSOLANT_WINE_ALS=selbst
+         bash "$(readlink -f "$(dirname "$0")/../../scripts/unter-wine.sh")" "${WISSOLANT_WINE_BASIS:?}" "${start[@]}")
+else
+  start=(env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' "${start[@]}")
+fi
 
 log() { echo "[$(date +%T)] $*"; }
 foto() { # <name> [fenster]
@@ -101,10 +124,12 @@ farbe_bei() { # <fenster> <links> <oben>: colour of one pixel as "r g b", 0..255
 }
 farbe_ist() { [[ $(farbe_bei "$1" "$2" "$3") == "$4" ]]; }
 
-# Clicks the point given in twips of the window design.
+# Clicks the point given in twips of the window design. Under Wine a click
+# into a window that is not yet active can be lost: it is activated first.
 klick() { # <fenster> <links twips> <oben twips>
   local x y
   read -r x y < <(ursprung "$1")
+  if [[ $programm == *.exe ]]; then xdotool windowactivate --sync "$1" 2>/dev/null; fi
   xdotool mousemove --sync $((x + $2 / 15)) $((y + $3 / 15)) click 1
 }
 
@@ -117,17 +142,17 @@ wert_gesetzt() { [[ -n $(wert "$1") ]]; }
 
 # Places in the main window, in twips: picture, text field or button, as
 # left top width height.
-START="4320 5760 2250 1140"                        # Image37 'Start'
-NAMENSFELD="1440 4560 6735 615"                    # Text12 in Frame4
-NAME_WEITER="3600 6120 2130 900"                   # Image50 in Frame4
-BONUS1="1830 5310 945 900"                         # inside Image51 in Frame5
-WEITER="9000 5880 1530 660"                        # where Image38 and Image39 overlap
+START="4320 5760 2250 1140"                        # startBild 'Start'
+NAMENSFELD="1440 4560 6735 615"                    # namensfeld in namePanel
+NAME_WEITER="3600 6120 2130 900"                   # nameWeiterBild in namePanel
+BONUS1="1830 5310 945 900"                         # inside bonusBilder[0] in bonusPanel
+WEITER="9000 5880 1530 660"                        # where weiterBisAcht and weiterAbNeun overlap
 # The inner 2 x 2 grid of A..D. A task with two answers shows only two of
 # the four cells, which two depends on the drawn layout.
 ANTWORTZELLEN=("2640 4320 2295 615" "5400 4320 2295 615" "2640 5400 2295 615" "5400 5400 2295 615")
-PUNKTE="120 840 1575 495"                          # Label25, the score
-NAECHSTE="1100 5350"                               # inside Image42 and Image43
-ENDE="240 5880 2130 1140"                          # Image45 'Ende'
+PUNKTE="120 840 1575 495"                          # punkteAnzeige, the score
+NAECHSTE="1100 5350"                               # inside naechsteBisAcht and naechsteAbNeun
+ENDE="240 5880 2130 1140"                          # endeBild 'Ende'
 # shellcheck disable=SC2086
 antwort_angenommen() { # <checksum of the score before the click>
   wert_gesetzt Nr1 || [[ $(pruefsumme "$haupt" $PUNKTE) != "$1" ]]
@@ -147,18 +172,20 @@ antwort_gezeigt() {
 }
 
 # --- Splash -------------------------------------------------------------
-(cd "$arbeit" && exec env QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.multimedia*=false' ./wissolant \
-  >"$arbeit/ausgabe.log" 2>&1) &
+(cd "$ort" && exec "${start[@]}" >"$arbeit/ausgabe.log" 2>&1) &
 pid=$!
 log "Spiel gestartet (pid $pid)"
 
 # Intro: 8265 x 5610 twips; the maker's logo in Picture1.
-warte_bis 10 "Startfenster 551x374 sichtbar" fenster_da 551 374
+warte_bis "$erstes_fenster" "Startfenster 551x374 sichtbar" fenster_da 551 374
 intro=$(sichtbares_fenster "$pid" 551 374)
 warte_bis 5 "Logo im Startfenster" hell "$intro" 2960 1140 3000 1500
 foto 01_intro "$intro"
+# Nothing else comes up with it: no message about a sound device (Wine here has none).
+[[ $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) -eq 1 ]] \
+  || fehler "neben dem Startfenster ist ein weiteres Fenster des Spiels offen"
 
-# 'zum Spiel' (Image5) appears at the splash's 14th second; until then
+# 'zum Spiel' (zumSpielBild) appears at the splash's 14th second; until then
 # nothing is drawn at its place.
 dunkel "$intro" 2760 4080 2775 1080 || fehler "'zum Spiel' ist schon vor seiner Zeit zu sehen"
 warte_bis 25 "'zum Spiel' im Startfenster" hell "$intro" 2760 4080 2775 1080
@@ -175,10 +202,36 @@ log "Hauptfenster offen"
 warte_bis 5 "'Start' im Hauptfenster" hell "$haupt" $START
 foto 03_startbildschirm "$haupt"
 
+# --- The side windows: rules and info, opened by their pictures, closed by Escape
+SPIEL_INFOS="4320 4680 2160 585"                   # Image55 'Spiel-Infos'
+INFOS="8640 6360 1575 585"                         # Image49 'Infos'
+# A viewable window of the game besides the main window, printed as its id.
+seitenfenster() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [[ $w != "$haupt" ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+seitenfenster_da() { seitenfenster >/dev/null; }
+kein_seitenfenster() { ! seitenfenster_da; }
+for eintrag in "Spiel-Infos:$SPIEL_INFOS:12_regeln" "INFO:$INFOS:13_info"; do
+  IFS=: read -r titel ort bild <<<"$eintrag"
+  # shellcheck disable=SC2046,SC2086
+  klick "$haupt" $(mitte $ort)
+  warte_bis 10 "Fenster '$titel'" seitenfenster_da
+  seite=$(seitenfenster)
+  [[ $(xdotool getwindowname "$seite") == "$titel" ]] || fehler "Titel '$(xdotool getwindowname "$seite")' statt '$titel'"
+  warte_bis 5 "Inhalt im Fenster '$titel'" hell "$seite" 0 0 3000 3000
+  foto "$bild" "$seite"
+  xdotool windowactivate --sync "$seite" key Escape
+  warte_bis 5 "Fenster '$titel' nach Escape geschlossen" kein_seitenfenster
+done
+
 # --- Name and bonus -----------------------------------------------------
 # shellcheck disable=SC2046,SC2086
 klick "$haupt" $(mitte $START)
-# Text12's light green back, left of its centred text.
+# The name field's light green back, left of its centred text.
 warte_bis 5 "Namensfeld offen" farbe_ist "$haupt" 1590 4860 "192 255 192"
 # shellcheck disable=SC2086
 vorher=$(pruefsumme "$haupt" $NAMENSFELD)
@@ -236,7 +289,7 @@ for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
   # shellcheck disable=SC2086
   weiter_vorher=$(pruefsumme "$haupt" $WEITER)
   # shellcheck disable=SC2086
-  klick "$haupt" $NAECHSTE    # next-task picture (Image42 / Image43)
+  klick "$haupt" $NAECHSTE    # next-task picture (naechsteBisAcht / naechsteAbNeun)
 done
 [[ $ergebnis == falsch ]] || fehler "fünfzehn Antworten ohne Niederlage; dieses Spiel erwartet eine"
 foto 10_niederlage "$haupt"

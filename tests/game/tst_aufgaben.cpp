@@ -48,32 +48,32 @@ void TestAufgaben::namensfeld()
     QFETCH(QString, nachher);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
-    QTest::mouseClick(ui.Image37, Qt::LeftButton);
-    QVERIFY(ui.Frame4->isVisible());
-    QCOMPARE(twips::links(ui.Frame4), 120);
-    QCOMPARE(twips::oben(ui.Frame4), 2280);
-    ui.Text12->setText(vorher);
-    QTest::keyClick(ui.Text12, Qt::Key(taste));
-    QCOMPARE(ui.Text12->text(), nachher);
+    HauptfensterUi &ui = t.ui();
+    QTest::mouseClick(ui.startBild, Qt::LeftButton);
+    QVERIFY(ui.namePanel->isVisible());
+    QCOMPARE(twips::links(ui.namePanel), 120);
+    QCOMPARE(twips::oben(ui.namePanel), 2280);
+    ui.namensfeld->setText(vorher);
+    QTest::keyClick(ui.namensfeld, Qt::Key(taste));
+    QCOMPARE(ui.namensfeld->text(), nachher);
 
-    QTest::mouseClick(ui.Image50, Qt::LeftButton);
-    QCOMPARE(t.stand().Spieler.wert(), nachher);
-    QCOMPARE(ui.Label24->text(), nachher);
-    QVERIFY(!ui.Frame4->isVisible());
-    QVERIFY(ui.Frame5->isVisible());
-    QCOMPARE(twips::links(ui.Frame5), 120);
-    QCOMPARE(twips::oben(ui.Frame5), 2280);
+    QTest::mouseClick(ui.nameWeiterBild, Qt::LeftButton);
+    QCOMPARE(t.stand().spieler, nachher);
+    QCOMPARE(ui.spielerAnzeige->text(), nachher);
+    QVERIFY(!ui.namePanel->isVisible());
+    QVERIFY(ui.bonusPanel->isVisible());
+    QCOMPARE(twips::links(ui.bonusPanel), 120);
+    QCOMPARE(twips::oben(ui.bonusPanel), 2280);
 }
 
 void TestAufgaben::bonus_data()
 {
     QTest::addColumn<int>("wahl");
-    QTest::addColumn<int>("bild");
+    QTest::addColumn<int>("bild"); // 1..3
     QTest::addColumn<int>("punkte");
-    QTest::newRow("1 on picture 3") << 1 << 53 << 100;
-    QTest::newRow("2 on picture 1") << 2 << 51 << 110;
-    QTest::newRow("3 on picture 2") << 3 << 52 << 120;
+    QTest::newRow("1 on picture 3") << 1 << 3 << 100;
+    QTest::newRow("2 on picture 1") << 2 << 1 << 110;
+    QTest::newRow("3 on picture 2") << 3 << 2 << 120;
 }
 
 void TestAufgaben::bonus()
@@ -83,62 +83,60 @@ void TestAufgaben::bonus()
     QFETCH(int, punkte);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
-    QTest::mouseClick(ui.Image37, Qt::LeftButton);
-    QTest::mouseClick(ui.Image50, Qt::LeftButton);
+    HauptfensterUi &ui = t.ui();
+    QTest::mouseClick(ui.startBild, Qt::LeftButton);
+    QTest::mouseClick(ui.nameWeiterBild, Qt::LeftButton);
     t.zufall.lege(wahl, 3, 1);
-    QTest::mouseClick(ui.bild(bild), Qt::LeftButton);
-    QCOMPARE(t.stand().BonusWahl.wert(), wahl);
-    QCOMPARE(t.stand().Punktestand.wert(), punkte);
-    QVERIFY(ui.Timer4->isActive());
-    QCOMPARE(ui.Timer4->interval(), 500);
-    QVERIFY(!ui.Label19->isVisible());
-
-    t.f->Timer4_Timer();
-    QVERIFY(ui.Label19->isVisible());
-    QCOMPARE(ui.Label19->text(), QString::number(punkte));
-    QCOMPARE(ui.Label18->text(), QStringLiteral("Punkte hast du gewonnen"));
-    QCOMPARE(ui.Label18->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QTest::mouseClick(ui.bonusBilder[bild - 1], Qt::LeftButton);
+    QCOMPARE(t.stand().bonusWahl, wahl);
+    QCOMPARE(t.stand().punktestand, punkte);
+    QVERIFY(t.spiel().laeuft(Uhr::Bonus));
+    t.uhr.vergehe(499ms);
+    QVERIFY(!ui.bonusGewinn->isVisible());
+    t.uhr.vergehe(1ms);
+    QVERIFY(ui.bonusGewinn->isVisible());
+    QCOMPARE(ui.bonusGewinn->text(), QString::number(punkte));
+    QCOMPARE(ui.bonusErklaerung->text(), QStringLiteral("Punkte hast du gewonnen"));
+    QCOMPARE(ui.bonusErklaerung->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 
     // Picks between the ticks do nothing: the pictures are disabled.
-    QTest::mouseClick(ui.Image51, Qt::LeftButton);
+    QTest::mouseClick(ui.bonusBilder[0], Qt::LeftButton);
     QCOMPARE(t.zufall.reseeds, 1);
-    QCOMPARE(t.stand().Punktestand.wert(), punkte);
-    t.f->Timer4_Timer();
-    t.f->Timer4_Timer();
-    t.f->Timer4_Timer();
-    QVERIFY(ui.Frame5->isVisible());
-    QCOMPARE(t.stand().Fragen.wert(), 0);
+    QCOMPARE(t.stand().punktestand, punkte);
+    t.uhr.tick(Uhr::Bonus);
+    t.uhr.tick(Uhr::Bonus);
+    t.uhr.tick(Uhr::Bonus);
+    QVERIFY(ui.bonusPanel->isVisible());
+    QCOMPARE(t.stand().aufgabe, 0);
 
     t.zufall.lege(7, 11, 5);
     t.zufall.lege(2, 8, 1);
     t.zufall.lege(38, 40, 1);
-    t.f->Timer4_Timer();
-    QVERIFY(!ui.Timer4->isActive());
-    QVERIFY(!ui.Frame5->isVisible());
-    QCOMPARE(twips::oben(ui.Frame5), 10000);
-    for (Beschriftung *l : {ui.Label25, ui.Label24, ui.Label14, ui.Label20, ui.Label22})
+    t.uhr.tick(Uhr::Bonus);
+    QVERIFY(!t.spiel().laeuft(Uhr::Bonus));
+    QVERIFY(!ui.bonusPanel->isVisible());
+    for (Beschriftung *l : {ui.punkteAnzeige, ui.spielerAnzeige, ui.einsatzUeberschrift, ui.einsatzAnzeige, ui.einsatzEinheit})
         QVERIFY2(l->isVisible(), qPrintable(l->objectName()));
-    for (Bild *b : {ui.Image37, ui.Image47, ui.Image49, ui.Image55})
+    for (Bild *b : {ui.startBild, ui.highscoreBild, ui.infosBild, ui.spielInfosBild})
         QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
-    QCOMPARE(ui.Label20->text(), QStringLiteral("7"));
-    QCOMPARE(ui.Label25->text(), QString::number(punkte));
-    QCOMPARE(ui.Label2->text(), QStringLiteral("1. Aufgabe: Ganz normale Frage"));
-    QCOMPARE(t.stand().Buttons.wert(), 2);
-    QCOMPARE(t.stand().Fragen.wert(), 1);
-    QCOMPARE(t.stand().ZufallFrage.wert(), 38);
-    QVERIFY(ui.Frame1->isVisible());
-    QCOMPARE(twips::links(ui.Frame1), 120);
-    QCOMPARE(twips::oben(ui.Frame1), 2280);
-    QVERIFY(ui.Timer1->isActive());
-    QVERIFY(!ui.Timer3->isActive());
+    QCOMPARE(ui.einsatzAnzeige->text(), QStringLiteral("7"));
+    QCOMPARE(ui.punkteAnzeige->text(), QString::number(punkte));
+    QCOMPARE(ui.status->text(), QStringLiteral("1. Aufgabe: Ganz normale Frage"));
+    QCOMPARE(t.stand().anordnung, 2);
+    QCOMPARE(t.stand().aufgabe, 1);
+    QCOMPARE(t.stand().frage, 38);
+    QVERIFY(ui.einfuehrungBisAcht->isVisible());
+    QCOMPARE(twips::links(ui.einfuehrungBisAcht), 120);
+    QCOMPARE(twips::oben(ui.einfuehrungBisAcht), 2280);
+    QVERIFY(t.spiel().laeuft(Uhr::Einfuehrung));
+    QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(ui.antwort(i)->isVisible(), i < 4);
+        QCOMPARE(ui.antworten[i]->isVisible(), i < 4);
     // Id 38 drawn for task 1 shows the task-1 record, not task 2's.
     const Quizfrage *frage = Fragenkatalog::finde(1, 38);
     QVERIFY(frage);
-    QCOMPARE(ui.Label1->text(), frage->Fragetext);
-    QCOMPARE(ui.Commandd->text(), frage->Antworten.at(3));
+    QCOMPARE(ui.meldung->text(), frage->Fragetext);
+    QCOMPARE(ui.antworten[3]->text(), frage->Antworten.at(3));
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=1\r\n"));
 }
 
@@ -146,9 +144,8 @@ void TestAufgaben::versuchGespeichertBevorAufgabe1()
 {
     Spieltisch t;
     QByteArray beiAufgabe1;
-    // A display on Fragen sees the file at the moment Fragen changes,
-    // just before its reaction runs.
-    t.stand().Fragen.bindeAnzeige([&](int n) {
+    // The file as it is the moment task 1 is written into its panel.
+    QObject::connect(&t.spiel(), &Spiel::einfuehrungGeschrieben, &t.spiel(), [&](int n) {
         if (n == 1)
             beiAufgabe1 = t.bytes();
     });
@@ -159,61 +156,57 @@ void TestAufgaben::versuchGespeichertBevorAufgabe1()
 void TestAufgaben::panelInhalt_data()
 {
     QTest::addColumn<int>("aufgabe");
-    QTest::addColumn<int>("bild");
     QTest::addColumn<unsigned>("farbe");
     QTest::addColumn<QString>("erklaerung");
 
-    QTest::newRow("1") << 1 << 22 << 0x000000FFu
+    QTest::newRow("1") << 1 << 0x000000FFu
                        << "Du mußt einfach die Frage lösen, indem du auf einer der 4 Antwortmöglichkeiten klickst.";
-    QTest::newRow("2") << 2 << 23 << 0x00FF00FFu << QString();
-    QTest::newRow("3") << 3 << 24 << 0x0080FF80u
+    QTest::newRow("2") << 2 << 0x00FF00FFu << QString();
+    QTest::newRow("3") << 3 << 0x0080FF80u
                        << "Ganz einfach: Du mußt nur wissen, ob es den Rerkord gibt oder nicht. Also nur 2 Antwortmöglichkeiten.";
-    QTest::newRow("4") << 4 << 25 << 0x00E0E0E0u << QString();
-    QTest::newRow("5") << 5 << 26 << 0x0000FFFFu << QString();
-    QTest::newRow("6") << 6 << 27 << 0x00FF8080u << "Eine Frage zum Thema Computer.";
-    QTest::newRow("7") << 7 << 28 << 0x000000FFu << QString();
-    QTest::newRow("8") << 8 << 29 << 0x000080FFu << QString();
-    QTest::newRow("9") << 9 << 30 << 0x00FF8080u << "Es kommen Fragen zum Thema Tiere.";
-    QTest::newRow("10") << 10 << 31 << 0x00008000u << QString();
-    QTest::newRow("11") << 11 << 32 << 0x0000C0C0u << QString();
-    QTest::newRow("12") << 12 << 33 << 0x00FF00FFu << QString();
-    QTest::newRow("13") << 13 << 34 << 0x00FF8080u << QString();
-    QTest::newRow("14") << 14 << 35 << 0x00FFFF00u << QString();
-    QTest::newRow("15") << 15 << 36 << 0x000000C0u
+    QTest::newRow("4") << 4 << 0x00E0E0E0u << QString();
+    QTest::newRow("5") << 5 << 0x0000FFFFu << QString();
+    QTest::newRow("6") << 6 << 0x00FF8080u << "Eine Frage zum Thema Computer.";
+    QTest::newRow("7") << 7 << 0x000000FFu << QString();
+    QTest::newRow("8") << 8 << 0x000080FFu << QString();
+    QTest::newRow("9") << 9 << 0x00FF8080u << "Es kommen Fragen zum Thema Tiere.";
+    QTest::newRow("10") << 10 << 0x00008000u << QString();
+    QTest::newRow("11") << 11 << 0x0000C0C0u << QString();
+    QTest::newRow("12") << 12 << 0x00FF00FFu << QString();
+    QTest::newRow("13") << 13 << 0x00FF8080u << QString();
+    QTest::newRow("14") << 14 << 0x00FFFF00u << QString();
+    QTest::newRow("15") << 15 << 0x000000C0u
                         << "Super, sie haben die unmögliche Frage mit sehr viel Glück beantwortet. Aber nun fliegen sie raus. Es gibt 8 mögliche Antworten.";
 }
 
 void TestAufgaben::panelInhalt()
 {
     QFETCH(int, aufgabe);
-    QFETCH(int, bild);
     QFETCH(unsigned, farbe);
     QFETCH(QString, erklaerung);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Ida"), 1, 5, 1, 1);
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
         t.richtig();
         // The right answer has written the still closed panel.
         const bool zweites = aufgabe >= 9;
-        Rahmen *panel = zweites ? ui.Frame2 : ui.Frame1;
+        Rahmen *panel = zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht;
         QVERIFY(panel->isHidden());
-        QVERIFY(!ui.bild(bild)->isHidden());
-        t.naechste(Ziehung[aufgabe].einsatzA, 1, aufgabe == 15 ? 3 : 1, Ziehung[aufgabe].idA);
+        QVERIFY(!ui.aufgabenBilder[aufgabe - 1]->isHidden());
+        t.naechste(ziehung::einsatz(aufgabe).a, 1, aufgabe == 15 ? 3 : 1, ziehung::kennungen(aufgabe).a);
     }
     const bool zweites = aufgabe >= 9;
-    Rahmen *panel = zweites ? ui.Frame2 : ui.Frame1;
-    QTimer *timer = zweites ? ui.Timer2 : ui.Timer1;
-    Beschriftung *titel = zweites ? ui.Label9 : ui.Label7;
-    Beschriftung *text = zweites ? ui.Label10 : ui.Label8;
+    Rahmen *panel = zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht;
+    Beschriftung *titel = zweites ? ui.titelAbNeun : ui.titelBisAcht;
+    Beschriftung *text = zweites ? ui.erklaerungAbNeun : ui.erklaerungBisAcht;
     QVERIFY(panel->isVisible());
-    QVERIFY(!(zweites ? ui.Frame1 : ui.Frame2)->isVisible());
+    QVERIFY(!(zweites ? ui.einfuehrungBisAcht : ui.einfuehrungAbNeun)->isVisible());
     QCOMPARE(twips::links(panel), 120);
     QCOMPARE(twips::oben(panel), 2280);
-    QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(t.spiel().laeuft(Uhr::Einfuehrung));
     QCOMPARE(titel->text(), QStringLiteral("%1. Aufgabe").arg(aufgabe));
     QCOMPARE(text->farbe(), ::farbe(farbe));
     if (!erklaerung.isNull())
@@ -221,9 +214,10 @@ void TestAufgaben::panelInhalt()
     else
         QVERIFY(!text->text().isEmpty());
     // Exactly the task's own picture shows in the panel.
-    for (int n = 22; n <= 36; ++n)
-        QCOMPARE(ui.bild(n)->isVisible(), n == bild);
-    QCOMPARE(ui.bild(bild)->parentWidget(), panel);
+    for (int k = 1; k <= 15; ++k)
+        QCOMPARE(ui.aufgabenBilder[k - 1]->isVisible(), k == aufgabe);
+    QCOMPARE(ui.aufgabenBilder[aufgabe - 1]->parentWidget(), panel);
+    QCOMPARE(ui.aufgabenBilder[aufgabe - 1]->objectName(), QStringLiteral("aufgabenBild%1").arg(aufgabe));
 }
 
 void TestAufgaben::panelTakte_data()
@@ -242,25 +236,25 @@ void TestAufgaben::panelTakte()
     QFETCH(int, weiterBei);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Jo"), 1, 5, 1, 1);
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
         t.richtig();
-        t.naechste(Ziehung[aufgabe].einsatzA, 1, 1, Ziehung[aufgabe].idA);
+        t.naechste(ziehung::einsatz(aufgabe).a, 1, 1, ziehung::kennungen(aufgabe).a);
     }
     const bool zweites = aufgabe >= 9;
-    Rahmen *panel = zweites ? ui.Frame2 : ui.Frame1;
-    QTimer *timer = zweites ? ui.Timer2 : ui.Timer1;
-    Bild *weiter = zweites ? ui.Image39 : ui.Image38;
-    Feld<int> &takt = zweites ? t.stand().Takt2 : t.stand().Takt1;
-    auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); };
+    Rahmen *panel = zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht;
+    Bild *weiter = zweites ? ui.weiterAbNeun : ui.weiterBisAcht;
+    const int &takt = t.stand().einfuehrungSekunden;
+    // One second of the panel's time, with every tick it brings.
+    auto tick = [&] { t.uhr.vergehe(1s); };
 
     for (int i = 1; i <= 7; ++i) {
         QVERIFY(panel->isVisible());
-        QVERIFY(!ui.Timer3->isActive());
-        QVERIFY(!ui.Line1->isVisible());
-        QCOMPARE(ui.Commanda->isEnabled(), false);
+        QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
+        QVERIFY(!ui.countdownBalken->isVisible());
+        QCOMPARE(ui.antworten[0]->isEnabled(), false);
         if (i - 1 == weiterBei && weiterBei > 0) {
             QTest::mouseClick(weiter, Qt::LeftButton);
             break;
@@ -268,47 +262,45 @@ void TestAufgaben::panelTakte()
         tick();
         QCOMPARE(weiter->isVisible(), i >= 3 && i < 7);
         if (i < 7)
-            QCOMPARE(takt.wert(), i);
+            QCOMPARE(takt, i);
     }
 
     QVERIFY(!panel->isVisible());
-    QCOMPARE(twips::oben(panel), 10000);
-    QCOMPARE(takt.wert(), 0);
-    QVERIFY(!timer->isActive());
+    QCOMPARE(takt, 0);
+    QVERIFY(!t.spiel().laeuft(Uhr::Einfuehrung));
     QVERIFY(weiter->isHidden());
-    for (int n = 22; n <= 36; ++n)
-        QVERIFY(ui.bild(n)->isHidden());
-    QVERIFY(ui.Timer3->isActive());
-    QCOMPARE(ui.Timer3->interval(), 100);
-    QVERIFY(ui.Line1->isVisible());
-    QCOMPARE(ui.Line1->x2(), 8000);
-    QCOMPARE(ui.Line1->farbe(), farbe(0x0000FFFF));
+    for (Bild *b : ui.aufgabenBilder)
+        QVERIFY(b->isHidden());
+    QVERIFY(t.spiel().laeuft(Uhr::Countdown));
+    QVERIFY(ui.countdownBalken->isVisible());
+    QCOMPARE(ui.countdownBalken->x2(), 8000);
+    QCOMPARE(ui.countdownBalken->farbe(), farbe(0x0000FFFF));
     // All eight enabled; the unused ones stay hidden and out of reach.
     for (int i = 0; i < 8; ++i) {
-        QVERIFY(ui.antwort(i)->isEnabled());
-        QCOMPARE(ui.antwort(i)->isVisible(), i < 4);
+        QVERIFY(ui.antworten[i]->isEnabled());
+        QCOMPARE(ui.antworten[i]->isVisible(), i < 4);
     }
 }
 
 void TestAufgaben::naechstesPanelZaehltNeu()
 {
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Kai"), 1, 5, 1, 1);
     for (int i = 0; i < 4; ++i)
-        t.f->Timer1_Timer();
-    QTest::mouseClick(ui.Image38, Qt::LeftButton);
-    QVERIFY(!ui.Frame1->isVisible());
+        t.uhr.tick(Uhr::Einfuehrung);
+    QTest::mouseClick(ui.weiterBisAcht, Qt::LeftButton);
+    QVERIFY(!ui.einfuehrungBisAcht->isVisible());
     t.richtig();
     t.naechste(10, 1, 0, 21);
-    QVERIFY(ui.Frame1->isVisible());
-    QCOMPARE(t.stand().Takt1.wert(), 0);
-    QVERIFY(!ui.Image38->isVisible());
-    t.f->Timer1_Timer();
-    t.f->Timer1_Timer();
-    QVERIFY(!ui.Image38->isVisible());
-    t.f->Timer1_Timer();
-    QVERIFY(ui.Image38->isVisible());
+    QVERIFY(ui.einfuehrungBisAcht->isVisible());
+    QCOMPARE(t.stand().einfuehrungSekunden, 0);
+    QVERIFY(!ui.weiterBisAcht->isVisible());
+    t.uhr.tick(Uhr::Einfuehrung);
+    t.uhr.tick(Uhr::Einfuehrung);
+    QVERIFY(!ui.weiterBisAcht->isVisible());
+    t.uhr.tick(Uhr::Einfuehrung);
+    QVERIFY(ui.weiterBisAcht->isVisible());
 }
 
 void TestAufgaben::countdown_data()
@@ -335,52 +327,52 @@ void TestAufgaben::countdown()
     QFETCH(unsigned, farbe);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Lea"), 1, 5, 1, 1);
     t.panelAbwarten();
     for (int i = 0; i < ticks; ++i)
-        QMetaObject::invokeMethod(ui.Timer3, "timeout", Qt::DirectConnection);
-    QCOMPARE(ui.Line1->x2(), x2);
-    QCOMPARE(ui.Line1->x1(), 2000);
-    QCOMPARE(ui.Line1->y1(), 2160);
-    QCOMPARE(ui.Line1->y2(), 2160);
-    QCOMPARE(ui.Line1->farbe(), ::farbe(farbe));
-    QVERIFY(ui.Line1->isVisible());
-    QVERIFY(ui.Timer3->isActive());
-    QCOMPARE(t.stand().Verloren.wert(), 0);
+        t.uhr.tick(Uhr::Countdown);
+    QCOMPARE(ui.countdownBalken->x2(), x2);
+    QCOMPARE(ui.countdownBalken->x1(), 2000);
+    QCOMPARE(ui.countdownBalken->y1(), 2160);
+    QCOMPARE(ui.countdownBalken->y2(), 2160);
+    QCOMPARE(ui.countdownBalken->farbe(), ::farbe(farbe));
+    QVERIFY(ui.countdownBalken->isVisible());
+    QVERIFY(t.spiel().laeuft(Uhr::Countdown));
+    QCOMPARE(t.stand().verloren, false);
 }
 
 void TestAufgaben::antwortFriertBalkenEin()
 {
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Max"), 1, 5, 1, 1);
     t.panelAbwarten();
     for (int i = 0; i < 299; ++i)
-        t.f->Timer3_Timer();
-    QTest::mouseClick(ui.antwort(rechterKnopf(1)), Qt::LeftButton);
-    QVERIFY(!ui.Timer3->isActive());
-    QVERIFY(ui.Line1->isVisible());
-    QCOMPARE(ui.Line1->x2(), 2020);
-    QCOMPARE(ui.Line1->farbe(), farbe(0x000000FF));
-    QCOMPARE(t.stand().Fragen.wert(), 2);
+        t.uhr.tick(Uhr::Countdown);
+    QTest::mouseClick(ui.antworten[rechterKnopf(1)], Qt::LeftButton);
+    QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
+    QVERIFY(ui.countdownBalken->isVisible());
+    QCOMPARE(ui.countdownBalken->x2(), 2020);
+    QCOMPARE(ui.countdownBalken->farbe(), farbe(0x000000FF));
+    QCOMPARE(t.stand().aufgabe, 2);
 
-    ui.Text10->setText(QStringLiteral("kerz"));
-    ui.Text10->show();
+    ui.konsole->setText(QStringLiteral("kerz"));
+    ui.konsole->show();
     t.naechste(10, 2, 0, 30);
-    QVERIFY(!ui.Text10->isVisible());
-    QCOMPARE(ui.Text10->text(), QString());
-    QVERIFY(!ui.Line1->isVisible());
-    QCOMPARE(ui.Line1->x2(), 8000);
-    QCOMPARE(ui.Line1->farbe(), farbe(0x0000FFFF));
-    QVERIFY(!ui.Image40->isVisible());
-    QVERIFY(!ui.Image42->isVisible());
-    QCOMPARE(ui.Label2->text(), QStringLiteral("2. Aufgabe: Der Partner"));
-    QCOMPARE(ui.Label20->text(), QStringLiteral("10"));
+    QVERIFY(!ui.konsole->isVisible());
+    QCOMPARE(ui.konsole->text(), QString());
+    QVERIFY(!ui.countdownBalken->isVisible());
+    QCOMPARE(ui.countdownBalken->x2(), 8000);
+    QCOMPARE(ui.countdownBalken->farbe(), farbe(0x0000FFFF));
+    QVERIFY(!ui.richtigBild->isVisible());
+    QVERIFY(!ui.naechsteBisAcht->isVisible());
+    QCOMPARE(ui.status->text(), QStringLiteral("2. Aufgabe: Der Partner"));
+    QCOMPARE(ui.einsatzAnzeige->text(), QStringLiteral("10"));
     // Id 30 now stands for task 2's record.
     const Quizfrage *frage = Fragenkatalog::finde(2, 30);
     QVERIFY(frage);
-    QCOMPARE(ui.Label1->text(), frage->Fragetext);
+    QCOMPARE(ui.meldung->text(), frage->Fragetext);
     QVERIFY(frage->Fragetext != Fragenkatalog::finde(1, 30)->Fragetext);
 }
 

@@ -6,7 +6,6 @@
 
 #include "Spieltisch.h"
 
-#include "Fragenziehung.h"
 
 #include <QSet>
 
@@ -37,11 +36,11 @@ namespace {
 
 using Plaetze = QList<QPoint>; // twips, A.. in order; (-1, -1): stays
 
-QList<QPoint> plaetze(Form1Ui &ui, int erster)
+QList<QPoint> plaetze(HauptfensterUi &ui, int erster)
 {
     QList<QPoint> p;
     for (int i = erster; i < erster + 4; ++i)
-        p << QPoint(twips::links(ui.antwort(i)), twips::oben(ui.antwort(i)));
+        p << QPoint(twips::links(ui.antworten[i]), twips::oben(ui.antworten[i]));
     return p;
 }
 
@@ -86,7 +85,7 @@ void TestKnoepfe::buttons()
     // Drawn by the end of the bonus chance, as in a game.
     Spieltisch t;
     t.starte(QStringLiteral("Rita"), 1, 5, wahl, 1);
-    QCOMPARE(t.stand().Buttons.wert(), wahl);
+    QCOMPARE(t.stand().anordnung, wahl);
     QCOMPARE(plaetze(t.ui(), 0), erwartet);
     QCOMPARE(QSet<QPoint>(erwartet.begin(), erwartet.end()).size(), 4);
     const QList<QPoint> e_h = plaetze(t.ui(), 4);
@@ -120,15 +119,22 @@ void TestKnoepfe::buttons2()
     QFETCH(Plaetze, erwartet);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
+    // Picks 1 and 2 come with task 14, 3 to 6 with task 15.
+    const int aufgabe = wahl <= 2 ? 14 : 15;
+    t.starte(QStringLiteral("Wim"), 1, 5, 1, 1);
+    t.spieleBis(aufgabe - 1);
+    t.richtig();
     const QList<QPoint> vorher = plaetze(ui, 4);
-    t.stand().Buttons2.setze(wahl);
+    const QList<QPoint> aBisD = plaetze(ui, 0);
+    t.naechste(ziehung::einsatz(aufgabe).a, 1, wahl, ziehung::kennungen(aufgabe).a);
+    QCOMPARE(t.stand().anordnungAussen, wahl);
     const QList<QPoint> nachher = plaetze(ui, 4);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(nachher.at(i), erwartet.at(i) == QPoint(-1, -1) ? vorher.at(i) : erwartet.at(i));
     QCOMPARE(QSet<QPoint>(nachher.begin(), nachher.end()).size(), 4);
     // A..D are not the second pick's business.
-    QCOMPARE(twips::links(ui.Commanda), 1560);
+    QCOMPARE(plaetze(ui, 0), aBisD);
 }
 
 void TestKnoepfe::sichtbarkeitUndTitel_data()
@@ -157,21 +163,21 @@ void TestKnoepfe::sichtbarkeitUndTitel()
     QFETCH(QString, titel);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Sam"), 1, 5, 1, 1);
     t.spieleBis(aufgabe);
     auto zeigt = [&] {
         QString s;
         for (int i = 0; i < 8; ++i) {
-            if (ui.antwort(i)->isVisible())
+            if (ui.antworten[i]->isVisible())
                 s += QLatin1Char(char('A' + i));
         }
         return s;
     };
     QCOMPARE(zeigt(), sichtbar);
-    QCOMPARE(ui.Label2->text(), titel);
+    QCOMPARE(ui.status->text(), titel);
     for (int i = 0; i < 8; ++i)
-        QVERIFY(ui.antwort(i)->isEnabled());
+        QVERIFY(ui.antworten[i]->isEnabled());
 
     // After a right answer the buttons in use stay visible but disabled; G
     // and H go, and E and F too once task 15 is next.
@@ -184,9 +190,9 @@ void TestKnoepfe::sichtbarkeitUndTitel()
         nachKlick.clear(); // the victory hides them all
     QCOMPARE(zeigt(), nachKlick);
     for (int i = 0; i < 6; ++i)
-        QVERIFY(!ui.antwort(i)->isEnabled());
-    QCOMPARE(ui.Image42->isVisible(), aufgabe <= 7);
-    QCOMPARE(ui.Image43->isVisible(), aufgabe >= 8 && aufgabe <= 14);
+        QVERIFY(!ui.antworten[i]->isEnabled());
+    QCOMPARE(ui.naechsteBisAcht->isVisible(), aufgabe <= 7);
+    QCOMPARE(ui.naechsteAbNeun->isVisible(), aufgabe >= 8 && aufgabe <= 14);
 }
 
 void TestKnoepfe::praesentation_data()
@@ -211,66 +217,79 @@ void TestKnoepfe::praesentation()
     QFETCH(int, foto);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Tom"), 1, 5, 1, aufgabe == 1 ? id : 1);
     QStringList vorherigeBeschriftungen;
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
         t.richtig();
         for (int i = 0; i < 8; ++i)
-            vorherigeBeschriftungen << ui.antwort(i)->text();
-        t.naechste(Ziehung[aufgabe].einsatzA, 1, aufgabe == 15 ? 3 : 1, id);
+            vorherigeBeschriftungen << ui.antworten[i]->text();
+        t.naechste(ziehung::einsatz(aufgabe).a, 1, aufgabe == 15 ? 3 : 1, id);
     }
     const Quizfrage *frage = Fragenkatalog::finde(aufgabe, id);
     QVERIFY(frage);
-    QCOMPARE(ui.Label1->text(), frage->Fragetext);
+    QCOMPARE(ui.meldung->text(), frage->Fragetext);
     const int inBenutzung = Fragenkatalog::knoepfeInBenutzung(aufgabe);
     QCOMPARE(frage->Antworten.size(), inBenutzung);
     for (int i = 0; i < 8; ++i) {
         if (i < inBenutzung)
-            QCOMPARE(ui.antwort(i)->text(), frage->Antworten.at(i));
+            QCOMPARE(ui.antworten[i]->text(), frage->Antworten.at(i));
         else if (!vorherigeBeschriftungen.isEmpty())
-            QCOMPARE(ui.antwort(i)->text(), vorherigeBeschriftungen.at(i)); // unused ones keep theirs
+            QCOMPARE(ui.antworten[i]->text(), vorherigeBeschriftungen.at(i)); // unused ones keep theirs
     }
     for (int n = 1; n <= 20; ++n)
-        QCOMPARE(ui.bild(n)->isVisible(), n == foto);
+        QCOMPARE(ui.fotos[n - 1]->isVisible(), n == foto);
 
     // The right button wins whatever task showed the id.
     t.panelAbwarten();
     t.klicke(rechterKnopf(id));
-    QCOMPARE(t.stand().Fragen.wert(), aufgabe + 1);
-    QCOMPARE(t.stand().Verloren.wert(), 0);
+    QCOMPARE(t.stand().aufgabe, aufgabe + 1);
+    QCOMPARE(t.stand().verloren, false);
     // The photograph stays while task 4 is answered; task 5's draw hides it.
     if (foto) {
-        QVERIFY(ui.bild(foto)->isVisible());
+        QVERIFY(ui.fotos[foto - 1]->isVisible());
         t.naechste(10, 1, 0, 81);
-        QVERIFY(!ui.bild(foto)->isVisible());
+        QVERIFY(!ui.fotos[foto - 1]->isVisible());
     }
 }
 
 void TestKnoepfe::fehlenderDatensatz()
 {
     Spieltisch t;
-    Form1Ui &ui = t.ui();
-    Fragenziehung::praesentiere(ui, 3, 300);
-    QCOMPARE(ui.Label1->text(), QStringLiteral("Willkommen bei dem Grübelturm"));
+    HauptfensterUi &ui = t.ui();
+    t.starte(QStringLiteral("Vera"), 1, 5, 1, 1);
+    t.spieleBis(2);
+    t.richtig();
+    const QString frage = ui.meldung->text();
+    QStringList beschriftungen;
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(ui.antwort(i)->text(), QStringLiteral("%1:").arg(QLatin1Char(char('A' + i))));
-    Fragenziehung::praesentiere(ui, 4, 61);
-    QVERIFY(!ui.Image1->isHidden());
+        beschriftungen << ui.antworten[i]->text();
+    // A chance beyond its range draws id 61 for task 3, whose pool has no such record.
+    t.zufall.lege(10, ziehung::einsatz(3).n, ziehung::einsatz(3).a);
+    t.zufall.lege(1, ziehung::buttons().n, ziehung::buttons().a);
+    t.zufall.legeRoh(1.0);
+    klickeAuf(ui.naechsteBisAcht);
+    QCOMPARE(t.stand().frage, 61);
+    QCOMPARE(ui.meldung->text(), frage);
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(ui.antworten[i]->text(), beschriftungen.at(i));
+    // Task 4's record with that id has a photograph; it does not come up here.
+    for (Bild *b : ui.fotos)
+        QVERIFY(b->isHidden());
 }
 
 void TestKnoepfe::hover()
 {
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Uwe"), 1, 5, 1, 1);
     t.panelAbwarten();
     const QColor rot = farbe(0x000000FF), cyan = farbe(0x00FFFF00);
     auto rote = [&] {
         QString s;
         for (int i = 0; i < 8; ++i) {
-            const QColor c = ui.antwort(i)->farbe();
+            const QColor c = ui.antworten[i]->farbe();
             if (c == rot)
                 s += QLatin1Char(char('A' + i));
             else if (c != cyan)
@@ -285,28 +304,28 @@ void TestKnoepfe::hover()
     QCOMPARE(t.f->childAt(frei), nullptr);
 
     QCOMPARE(rote(), QString());
-    bewege(ui.Commandb);
+    bewege(ui.antworten[1]);
     QCOMPARE(rote(), QStringLiteral("B"));
-    bewege(ui.Commandc);
+    bewege(ui.antworten[2]);
     QCOMPARE(rote(), QStringLiteral("C"));
-    bewege(ui.Label2);
+    bewege(ui.status);
     QCOMPARE(rote(), QStringLiteral("C"));
-    bewege(ui.Image21);
+    bewege(ui.logo);
     QCOMPARE(rote(), QStringLiteral("C"));
-    bewege(ui.Label25);
+    bewege(ui.punkteAnzeige);
     QCOMPARE(rote(), QStringLiteral("C"));
     bewege(t.f.get(), frei);
     QCOMPARE(rote(), QString());
-    bewege(ui.Commanda);
+    bewege(ui.antworten[0]);
     QCOMPARE(rote(), QStringLiteral("A"));
-    bewege(ui.Label1, QPoint(5, ui.Label1->height() - 5));
+    bewege(ui.meldung, QPoint(5, ui.meldung->height() - 5));
     QCOMPARE(rote(), QString());
 
     // Answer on a red button, then on to the next-task picture.
-    bewege(ui.antwort(rechterKnopf(1)));
-    QTest::mouseClick(ui.antwort(rechterKnopf(1)), Qt::LeftButton);
+    bewege(ui.antworten[rechterKnopf(1)]);
+    QTest::mouseClick(ui.antworten[rechterKnopf(1)], Qt::LeftButton);
     QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
-    bewege(ui.antwort(falscherKnopf(1)));
+    bewege(ui.antworten[falscherKnopf(1)]);
     QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
     // A control that leaves its moves to the window is no free surface.
     QWidget fremd(t.f.get());
@@ -315,16 +334,22 @@ void TestKnoepfe::hover()
     fremd.show();
     bewege(&fremd);
     QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
-    bewege(ui.Image42);
+    fremd.hide();
+    bewege(ui.naechsteBisAcht);
     QCOMPARE(rote(), QString());
-    bewege(ui.Image40, QPoint(3, 3));
+    bewege(ui.richtigBild, QPoint(3, 3));
     QCOMPARE(rote(), QString());
 
-    // The name panel counts as well.
-    ui.Commandd->setFarbe(rot);
-    t.f->Image37_Click();
-    QVERIFY(ui.Frame4->isVisible());
-    bewege(ui.Frame4, QPoint(5, 5));
+    // The name panel counts as well, on the next start screen.
+    t.naechste(10, 1, 0, 21);
+    t.panelAbwarten();
+    t.falsch();
+    klickeAuf(ui.neuerVersuchBild);
+    klickeAuf(ui.startBild);
+    QVERIFY(ui.namePanel->isVisible());
+    ui.antworten[3]->setFarbe(rot);
+    QVERIFY(rote().contains(QLatin1Char('D')));
+    bewege(ui.namePanel, QPoint(5, 5));
     QCOMPARE(rote(), QString());
 }
 
@@ -351,11 +376,11 @@ void TestKnoepfe::aussehen()
     QFETCH(bool, eingedrueckt);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Ida"), 1, 5, 1, 1);
     t.panelAbwarten();
-    Knopf *richtig = ui.antwort(rechterKnopf(1));
-    Knopf *k = zustand == QLatin1String("anderer") ? ui.antwort(falscherKnopf(1)) : richtig;
+    Knopf *richtig = ui.antworten[rechterKnopf(1)];
+    Knopf *k = zustand == QLatin1String("anderer") ? ui.antworten[falscherKnopf(1)] : richtig;
     // From the free surface onto the button: the pointer may still stand
     // where the last window left it.
     QTest::mouseMove(t.f.get(), QPoint(3, 470));

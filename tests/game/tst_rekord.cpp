@@ -17,36 +17,35 @@ private slots:
     void updateRekord();
     void leererNameBleibtNachNeustart();
     void siebenVersuche();
-    void schliessenVorTimer5();
+    void schliessenInDerSiegpause();
 };
 
 void TestRekord::updateRekord_data()
 {
     QTest::addColumn<QByteArray>("datei");   // settings file before the window loads
-    QTest::addColumn<int>("punkte");
+    QTest::addColumn<int>("bonus"); // the score of an attempt lost in task 1: 100, 110 or 120
     QTest::addColumn<QString>("rekordDanach"); // empty: file must stay untouched
 
-    const QByteArray mit999 = "[Wissolant]\r\nNr1=999\r\nNr2=Alt\r\n";
-    const QByteArray mit1200 = "[Wissolant]\r\nNr1=1200\r\nNr2=Alt\r\n";
-    QTest::newRow("no file, greater") << QByteArray() << 100 << "100";
-    QTest::newRow("greater") << mit999 << 1000 << "1000";
-    QTest::newRow("equal keeps holder") << mit999 << 999 << "";
-    QTest::newRow("smaller") << mit999 << 998 << "";
-    QTest::newRow("1200 beats 999 as numbers") << mit999 << 1200 << "1200";
-    QTest::newRow("999 does not beat 1200") << mit1200 << 999 << "";
+    const QByteArray mit99 = "[Wissolant]\r\nNr1=99\r\nNr2=Alt\r\n";
+    const QByteArray mit110 = "[Wissolant]\r\nNr1=110\r\nNr2=Alt\r\n";
+    QTest::newRow("no file, greater") << QByteArray() << 1 << "100";
+    QTest::newRow("greater") << mit110 << 3 << "120";
+    QTest::newRow("equal keeps holder") << mit110 << 2 << "";
+    QTest::newRow("smaller") << mit110 << 1 << "";
+    QTest::newRow("100 beats 99 as numbers") << mit99 << 1 << "100";
+    QTest::newRow("110 does not beat 1100")
+        << QByteArray("[Wissolant]\r\nNr1=1100\r\nNr2=Alt\r\n") << 2 << "";
     QTest::newRow("hand-edited text counts as 0")
-        << QByteArray("[Wissolant]\r\nNr1=viel\r\nNr2=Alt\r\n") << 1 << "1";
-    QTest::newRow("zero score never beats")
-        << QByteArray("[Wissolant]\r\nNr1=viel\r\nNr2=Alt\r\n") << 0 << "";
-    QTest::newRow("leading zeros") << QByteArray("[Wissolant]\r\nNr1=00999\r\nNr2=Alt\r\n") << 1000 << "1000";
+        << QByteArray("[Wissolant]\r\nNr1=viel\r\nNr2=Alt\r\n") << 1 << "100";
+    QTest::newRow("leading zeros") << QByteArray("[Wissolant]\r\nNr1=00099\r\nNr2=Alt\r\n") << 1 << "100";
     QTest::newRow("huge stored highscore")
-        << QByteArray("[Wissolant]\r\nNr1=99999999999999999999\r\nNr2=Alt\r\n") << 2147483647 << "";
+        << QByteArray("[Wissolant]\r\nNr1=99999999999999999999\r\nNr2=Alt\r\n") << 3 << "";
 }
 
 void TestRekord::updateRekord()
 {
     QFETCH(QByteArray, datei);
-    QFETCH(int, punkte);
+    QFETCH(int, bonus);
     QFETCH(QString, rekordDanach);
 
     Spieltisch t;
@@ -54,24 +53,29 @@ void TestRekord::updateRekord()
         t.schreibe(datei);
         t.oeffne();
     }
-    const QString rekordVorher = t.stand().Rekord.wert();
-    const QString halterVorher = t.stand().Rekordhalter.wert();
-    t.stand().Spieler.setze(QStringLiteral("Neu"));
-    t.stand().Punktestand.setze(punkte);
-    t.f->UpdateRekord();
+    const QString rekordVorher = t.stand().rekord;
+    const QString halterVorher = t.stand().rekordhalter;
+    t.starte(QStringLiteral("Neu"), bonus, 5, 1, 1);
+    const QByteArray gezaehlt = t.bytes();
+    t.panelAbwarten();
+    t.falsch();
 
     if (rekordDanach.isEmpty()) {
-        QCOMPARE(t.bytes(), datei);
-        QCOMPARE(t.stand().Rekord.wert(), rekordVorher);
-        QCOMPARE(t.ui().Text15->text(), halterVorher);
+        QCOMPARE(t.bytes(), gezaehlt);
+        QCOMPARE(t.stand().rekord, rekordVorher);
+        QCOMPARE(t.ui().rekordhalterAnzeige->text(), halterVorher);
         return;
     }
-    QCOMPARE(t.stand().Rekord.wert(), rekordDanach);
-    QCOMPARE(t.ui().Text14->text(), rekordDanach);
-    QCOMPARE(t.ui().Text15->text(), QStringLiteral("Neu"));
-    // Nr1 is written before Nr2; a fresh file lists them in that order.
-    const QByteArray erwartet = "[Wissolant]\r\nNr1=" + rekordDanach.toLatin1() + "\r\nNr2=Neu\r\n";
-    QCOMPARE(t.bytes(), erwartet);
+    QCOMPARE(t.stand().rekord, rekordDanach);
+    QCOMPARE(t.ui().rekordAnzeige->text(), rekordDanach);
+    QCOMPARE(t.ui().rekordhalterAnzeige->text(), QStringLiteral("Neu"));
+    // Nr1 is written before Nr2; a file without them lists them in that order.
+    const QByteArray vorne = datei.isNull() ? QByteArray("[Wissolant]\r\nNr=1\r\n")
+                                            : "[Wissolant]\r\nNr1=" + rekordDanach.toLatin1() + "\r\nNr2=Neu\r\nNr=1\r\n";
+    if (datei.isNull())
+        QCOMPARE(t.bytes(), vorne + "Nr1=" + rekordDanach.toLatin1() + "\r\nNr2=Neu\r\n");
+    else
+        QCOMPARE(t.bytes(), vorne);
 }
 
 void TestRekord::leererNameBleibtNachNeustart()
@@ -82,9 +86,9 @@ void TestRekord::leererNameBleibtNachNeustart()
     t.falsch();
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=1\r\nNr1=100\r\nNr2=\r\n"));
     t.oeffne();
-    QCOMPARE(t.ui().Text15->text(), QString());
-    QCOMPARE(t.ui().Text14->text(), QStringLiteral("100"));
-    QCOMPARE(t.stand().Versuche.wert(), 1);
+    QCOMPARE(t.ui().rekordhalterAnzeige->text(), QString());
+    QCOMPARE(t.ui().rekordAnzeige->text(), QStringLiteral("100"));
+    QCOMPARE(t.stand().versuche, 1);
 }
 
 void TestRekord::siebenVersuche()
@@ -92,7 +96,7 @@ void TestRekord::siebenVersuche()
     Spieltisch t;
     t.schreibe("[Wissolant]\r\nNr=0\r\n");
     t.oeffne();
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
 
     for (int versuch = 1; versuch <= 6; ++versuch) {
         t.starte(QStringLiteral("Pia"), 1, 5, 1, 1);
@@ -100,21 +104,21 @@ void TestRekord::siebenVersuche()
                                 + (versuch == 1 ? QByteArray("\r\n") : QByteArray("\r\nNr1=100\r\nNr2=Pia\r\n")));
         t.panelAbwarten();
         t.falsch();
-        QTest::mouseClick(ui.Image44, Qt::LeftButton);
+        QTest::mouseClick(ui.neuerVersuchBild, Qt::LeftButton);
     }
 
     t.starte(QStringLiteral("Pia"), 1, 5, 1, 1);
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=7\r\nNr1=100\r\nNr2=Pia\r\n"));
     t.spieleBis(15);
     t.richtig();
-    t.f->Timer5_Timer();
+    t.uhr.tick(Uhr::Siegpause);
     const QByteArray nachSieg = t.bytes();
     QCOMPARE(nachSieg, QByteArray("[Wissolant]\r\nNr=0\r\nNr1=480\r\nNr2=Pia\r\n"));
-    QVERIFY(ui.Text9->isVisible());
-    QCOMPARE(ui.Text9->text(), QStringLiteral("7"));
+    QVERIFY(ui.versucheAnzeige->isVisible());
+    QCOMPARE(ui.versucheAnzeige->text(), QStringLiteral("7"));
 
     // The same run goes on from the count in memory...
-    QTest::mouseClick(ui.Image44, Qt::LeftButton);
+    QTest::mouseClick(ui.neuerVersuchBild, Qt::LeftButton);
     t.starte(QStringLiteral("Pia"), 1, 5, 1, 1);
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=8\r\nNr1=480\r\nNr2=Pia\r\n"));
 
@@ -122,19 +126,19 @@ void TestRekord::siebenVersuche()
     t.f->close();
     t.schreibe(nachSieg);
     t.oeffne();
-    QCOMPARE(t.stand().Versuche.wert(), 0);
+    QCOMPARE(t.stand().versuche, 0);
     t.starte(QStringLiteral("Pia"), 1, 5, 1, 1);
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=1\r\nNr1=480\r\nNr2=Pia\r\n"));
 }
 
-void TestRekord::schliessenVorTimer5()
+void TestRekord::schliessenInDerSiegpause()
 {
     Spieltisch t;
     t.starte(QStringLiteral("Quin"), 3, 5, 1, 1);
     t.spieleBis(15);
     t.richtig();
     t.f->close();
-    QVERIFY(!t.ui().Timer5->isActive());
+    QVERIFY(!t.uhr.laeuft(Uhr::Siegpause));
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=0\r\nNr1=400\r\nNr2=Quin\r\n"));
 }
 

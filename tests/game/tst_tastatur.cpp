@@ -7,7 +7,6 @@
 
 #include "Spieltisch.h"
 
-#include "Countdown.h"
 #include "Info.h"
 
 #include <QAccessible>
@@ -40,13 +39,13 @@ namespace {
 
 // Whether an open panel that does not hold `w` lies over it, worked out from
 // the places of the controls alone.
-bool unterPanel(Form1Ui &ui, QWidget *w)
+bool unterPanel(HauptfensterUi &ui, QWidget *w)
 {
     QWidget *fenster = w->window();
     const QRect r(w->mapTo(fenster, QPoint()), w->size());
-    for (QWidget *p : {static_cast<QWidget *>(ui.Frame1), static_cast<QWidget *>(ui.Frame2),
-                       static_cast<QWidget *>(ui.Frame3), static_cast<QWidget *>(ui.Frame4),
-                       static_cast<QWidget *>(ui.Frame5)}) {
+    for (QWidget *p : {static_cast<QWidget *>(ui.einfuehrungBisAcht), static_cast<QWidget *>(ui.einfuehrungAbNeun),
+                       static_cast<QWidget *>(ui.highscorePanel), static_cast<QWidget *>(ui.namePanel),
+                       static_cast<QWidget *>(ui.bonusPanel)}) {
         if (p->isVisible() && !p->isAncestorOf(w) && p->geometry().intersects(r))
             return true;
     }
@@ -72,8 +71,8 @@ Qt::Key ziffer(int knopf)
 // Ticks the countdown until it runs out or stops.
 void zeitAblaufen(Spieltisch &t)
 {
-    for (int i = 0; i < 400 && t.ui().Timer3->isActive(); ++i)
-        t.f->Timer3_Timer();
+    for (int i = 0; i < 400 && t.spiel().laeuft(Uhr::Countdown); ++i)
+        t.uhr.tick(Uhr::Countdown);
 }
 
 } // namespace
@@ -90,26 +89,26 @@ void TestTastatur::verdeckterKnopf()
     QFETCH(bool, aufgabe15);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
     if (aufgabe15) {
         t.spieleBis(14);
         t.richtig();
         t.naechste(100, 1, 3, 281);
-        QVERIFY(ui.Frame2->isVisible());
-        QVERIFY(ui.Commandg->isVisible());
+        QVERIFY(ui.einfuehrungAbNeun->isVisible());
+        QVERIFY(ui.antworten[6]->isVisible());
     } else {
         // The attempt before ends by time-out, with the buttons still enabled.
         t.panelAbwarten();
         zeitAblaufen(t);
-        QCOMPARE(t.stand().Verloren.wert(), 1);
-        t.f->Image44_Click();
+        QCOMPARE(t.stand().verloren, true);
+        klickeAuf(ui.neuerVersuchBild);
         t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
-        QVERIFY(ui.Frame1->isVisible());
-        QVERIFY(ui.Commanda->isVisible());
+        QVERIFY(ui.einfuehrungBisAcht->isVisible());
+        QVERIFY(ui.antworten[0]->isVisible());
     }
-    const int fragen = t.stand().Fragen.wert();
-    const int punkte = t.stand().Punktestand.wert();
+    const int fragen = t.stand().aufgabe;
+    const int punkte = t.stand().punktestand;
     QVERIFY(aktiviere(t));
 
     // Tab through the whole chain and press Space wherever the focus lands.
@@ -123,28 +122,28 @@ void TestTastatur::verdeckterKnopf()
         taste(t, Qt::Key_Space);
         taste(t, Qt::Key_Return);
     }
-    QCOMPARE(t.stand().Fragen.wert(), fragen);
-    QCOMPARE(t.stand().Verloren.wert(), 0);
-    QCOMPARE(t.stand().Punktestand.wert(), punkte);
-    QVERIFY(ui.Image41->isHidden());
-    QVERIFY(!ui.Timer3->isActive());
+    QCOMPARE(t.stand().aufgabe, fragen);
+    QCOMPARE(t.stand().verloren, false);
+    QCOMPARE(t.stand().punktestand, punkte);
+    QVERIFY(ui.falschBild->isHidden());
+    QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
 
     // After the panel the task is answered once, with its stake counted once.
     t.panelAbwarten();
-    QVERIFY(ui.Timer3->isActive());
-    const int einsatz = t.stand().Punkte.wert();
-    Knopf *rechter = ui.antwort(rechterKnopf(t.stand().ZufallFrage.wert()));
+    QVERIFY(t.spiel().laeuft(Uhr::Countdown));
+    const int einsatz = t.stand().einsatz;
+    Knopf *rechter = ui.antworten[rechterKnopf(t.stand().frage)];
     QTest::mouseClick(rechter, Qt::LeftButton);
-    QCOMPARE(t.stand().Fragen.wert(), fragen + 1);
-    QCOMPARE(t.stand().Punktestand.wert(), punkte + einsatz);
+    QCOMPARE(t.stand().aufgabe, fragen + 1);
+    QCOMPARE(t.stand().punktestand, punkte + einsatz);
     QTest::mouseClick(rechter, Qt::LeftButton);
-    taste(t, ziffer(rechterKnopf(t.stand().ZufallFrage.wert())));
-    QCOMPARE(t.stand().Fragen.wert(), fragen + 1);
-    QCOMPARE(t.stand().Punktestand.wert(), punkte + einsatz);
-    QVERIFY(!ui.Timer3->isActive());
+    taste(t, ziffer(rechterKnopf(t.stand().frage)));
+    QCOMPARE(t.stand().aufgabe, fragen + 1);
+    QCOMPARE(t.stand().punktestand, punkte + einsatz);
+    QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
     if (aufgabe15) {
-        QVERIFY(ui.Image65->isVisible());
-        QCOMPARE(ui.Label2->text(), QStringLiteral("Versuche hast du gebraucht, um das Spiel durchzuspielen."));
+        QVERIFY(ui.winnerBild->isVisible());
+        QCOMPARE(ui.status->text(), QStringLiteral("Versuche hast du gebraucht, um das Spiel durchzuspielen."));
     }
 }
 
@@ -170,22 +169,22 @@ void TestTastatur::namensfeld()
     QFETCH(QString, nachher);
 
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     QVERIFY(aktiviere(t));
-    QTest::mouseClick(ui.Image37, Qt::LeftButton);
-    QVERIFY(ui.Frame4->isVisible());
-    ui.Text12->setText(vorher);
-    ui.Text12->setFocus();
-    QVERIFY(ui.Text12->hasFocus());
+    QTest::mouseClick(ui.startBild, Qt::LeftButton);
+    QVERIFY(ui.namePanel->isVisible());
+    ui.namensfeld->setText(vorher);
+    ui.namensfeld->setFocus();
+    QVERIFY(ui.namensfeld->hasFocus());
 
     switch (weg) {
     case 0: {
         QInputMethodEvent vorschau(QStringLiteral("´"), {});
-        QApplication::sendEvent(ui.Text12, &vorschau);
+        QApplication::sendEvent(ui.namensfeld, &vorschau);
         QInputMethodEvent fertig;
         fertig.setCommitString(QStringLiteral("É"));
-        QApplication::sendEvent(ui.Text12, &fertig);
-        QTest::keyClicks(ui.Text12, QStringLiteral("mile"));
+        QApplication::sendEvent(ui.namensfeld, &fertig);
+        QTest::keyClicks(ui.namensfeld, QStringLiteral("mile"));
         break;
     }
     case 1:
@@ -196,21 +195,21 @@ void TestTastatur::namensfeld()
     case 3: {
         auto *daten = new QMimeData;
         daten->setText(QStringLiteral("Émile"));
-        const QPointF mitte = QRectF(ui.Text12->rect()).center();
+        const QPointF mitte = QRectF(ui.namensfeld->rect()).center();
         QDragEnterEvent hinein(mitte.toPoint(), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(ui.Text12, &hinein);
+        QApplication::sendEvent(ui.namensfeld, &hinein);
         QDragMoveEvent ueber(mitte.toPoint(), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(ui.Text12, &ueber);
+        QApplication::sendEvent(ui.namensfeld, &ueber);
         QDropEvent ab(mitte, Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(ui.Text12, &ab);
+        QApplication::sendEvent(ui.namensfeld, &ab);
         delete daten;
         break;
     }
     }
-    QCOMPARE(ui.Text12->text(), nachher);
-    QTest::mouseClick(ui.Image50, Qt::LeftButton);
-    QCOMPARE(t.stand().Spieler.wert(), nachher);
-    QVERIFY(ui.Frame5->isVisible());
+    QCOMPARE(ui.namensfeld->text(), nachher);
+    QTest::mouseClick(ui.nameWeiterBild, Qt::LeftButton);
+    QCOMPARE(t.stand().spieler, nachher);
+    QVERIFY(ui.bonusPanel->isVisible());
 }
 
 void TestTastatur::spielMitTasten_data()
@@ -228,87 +227,87 @@ void TestTastatur::spielMitTasten()
     // Only the ticks of the timers are driven directly; every step a player
     // takes is a key sent to the window.
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     QVERIFY(aktiviere(t));
     taste(t, Qt::Key_Return);
-    QVERIFY(ui.Frame4->isVisible());
-    QCOMPARE(QApplication::focusWidget(), ui.Text12);
+    QVERIFY(ui.namePanel->isVisible());
+    QCOMPARE(QApplication::focusWidget(), ui.namensfeld);
     for (Qt::Key k : {Qt::Key_U, Qt::Key_T, Qt::Key_E})
         taste(t, k);
     taste(t, Qt::Key_Return);
-    QCOMPARE(t.stand().Spieler.wert(), QStringLiteral("ute"));
-    QVERIFY(ui.Frame5->isVisible());
+    QCOMPARE(t.stand().spieler, QStringLiteral("ute"));
+    QVERIFY(ui.bonusPanel->isVisible());
     t.zufall.lege(2, 3, 1);
     taste(t, Qt::Key_3);
-    QCOMPARE(t.stand().Punktestand.wert(), 110);
+    QCOMPARE(t.stand().punktestand, 110);
     t.zufall.lege(5, 11, 5);
     t.zufall.lege(1, 8, 1);
     t.zufall.lege(1, 40, 1);
     for (int i = 0; i < 5; ++i)
-        t.f->Timer4_Timer();
+        t.uhr.tick(Uhr::Bonus);
     int punkte = 110;
 
     for (int k = 1; k <= 15; ++k) {
-        QCOMPARE(t.stand().Fragen.wert(), k);
+        QCOMPARE(t.stand().aufgabe, k);
         const bool zweites = k >= 9;
         for (int i = 0; i < 3; ++i)
-            zweites ? t.f->Timer2_Timer() : t.f->Timer1_Timer();
+            zweites ? t.uhr.tick(Uhr::Einfuehrung) : t.uhr.tick(Uhr::Einfuehrung);
         taste(t, Qt::Key_Return); // weiter
-        QVERIFY(ui.Timer3->isActive());
-        const int id = t.stand().ZufallFrage.wert();
+        QVERIFY(t.spiel().laeuft(Uhr::Countdown));
+        const int id = t.stand().frage;
         if (k == verlorenIn) {
             taste(t, ziffer(falscherKnopf(id)));
-            QCOMPARE(t.stand().Verloren.wert(), 1);
-            QVERIFY(ui.Image44->isVisible());
+            QCOMPARE(t.stand().verloren, true);
+            QVERIFY(ui.neuerVersuchBild->isVisible());
             break;
         }
-        punkte += t.stand().Punkte.wert();
+        punkte += t.stand().einsatz;
         // Half of the tasks by number key, the other half by Tab and Space.
         if (k % 2) {
             taste(t, ziffer(rechterKnopf(id)));
         } else {
-            Knopf *ziel = ui.antwort(rechterKnopf(id));
+            Knopf *ziel = ui.antworten[rechterKnopf(id)];
             for (int i = 0; i < 12 && QApplication::focusWidget() != ziel; ++i)
                 taste(t, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), ziel);
             taste(t, Qt::Key_Space);
         }
-        QCOMPARE(t.stand().Fragen.wert(), k + 1);
-        QCOMPARE(t.stand().Punktestand.wert(), punkte);
+        QCOMPARE(t.stand().aufgabe, k + 1);
+        QCOMPARE(t.stand().punktestand, punkte);
         if (k < 15) {
             const int n = k + 1;
-            t.zufall.lege(Ziehung[n].einsatzA, Ziehung[n].einsatzN, Ziehung[n].einsatzA);
+            t.zufall.lege(ziehung::einsatz(n).a, ziehung::einsatz(n).n, ziehung::einsatz(n).a);
             t.zufall.lege(1, 8, 1);
             if (n == 14)
                 t.zufall.lege(1, 2, 1);
             if (n == 15)
                 t.zufall.lege(3, 4, 3);
-            t.zufall.lege(Ziehung[n].idA, Ziehung[n].idN, Ziehung[n].idA);
+            t.zufall.lege(ziehung::kennungen(n).a, ziehung::kennungen(n).n, ziehung::kennungen(n).a);
             taste(t, Qt::Key_Return); // nächste Aufgabe
-            QVERIFY(n <= 8 ? ui.Frame1->isVisible() : ui.Frame2->isVisible());
+            QVERIFY(n <= 8 ? ui.einfuehrungBisAcht->isVisible() : ui.einfuehrungAbNeun->isVisible());
         }
     }
     if (!verlorenIn)
-        QVERIFY(ui.Image65->isVisible());
+        QVERIFY(ui.winnerBild->isVisible());
 
     taste(t, Qt::Key_Return); // neuer Versuch
-    QVERIFY(ui.Image37->isVisible());
-    QVERIFY(ui.Image44->isHidden());
+    QVERIFY(ui.startBild->isVisible());
+    QVERIFY(ui.neuerVersuchBild->isHidden());
     taste(t, Qt::Key_Return);
-    QVERIFY(ui.Frame4->isVisible());
-    QCOMPARE(ui.Text12->text(), QStringLiteral("ute"));
+    QVERIFY(ui.namePanel->isVisible());
+    QCOMPARE(ui.namensfeld->text(), QStringLiteral("ute"));
 }
 
 void TestTastatur::hoechststandUndSeitenfenster()
 {
     Spieltisch t;
-    Form1Ui &ui = t.ui();
+    HauptfensterUi &ui = t.ui();
     QVERIFY(aktiviere(t));
-    for (int i = 0; i < 8 && QApplication::focusWidget() != ui.Image47; ++i)
+    for (int i = 0; i < 8 && QApplication::focusWidget() != ui.highscoreBild; ++i)
         taste(t, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), ui.Image47);
+    QCOMPARE(QApplication::focusWidget(), ui.highscoreBild);
     taste(t, Qt::Key_Space);
-    QVERIFY(ui.Frame3->isVisible());
+    QVERIFY(ui.highscorePanel->isVisible());
     // Nothing under the open panel can be reached.
     for (int i = 0; i < 6; ++i) {
         taste(t, Qt::Key_Tab);
@@ -316,11 +315,11 @@ void TestTastatur::hoechststandUndSeitenfenster()
         QVERIFY(fokus == t.f.get() || !unterPanel(ui, fokus));
     }
     taste(t, Qt::Key_Escape);
-    QVERIFY(ui.Frame3->isHidden());
+    QVERIFY(ui.highscorePanel->isHidden());
 
-    for (int i = 0; i < 8 && QApplication::focusWidget() != ui.Image49; ++i)
+    for (int i = 0; i < 8 && QApplication::focusWidget() != ui.infosBild; ++i)
         taste(t, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), ui.Image49);
+    QCOMPARE(QApplication::focusWidget(), ui.infosBild);
     taste(t, Qt::Key_Return);
     QPointer<Info> info = Info::offen();
     QVERIFY(info);
@@ -335,29 +334,29 @@ void TestTastatur::vorlesbar_data()
     QTest::addColumn<int>("rolle");
     QTest::addColumn<QString>("text");
     const int knopf = QAccessible::Button, bild = QAccessible::Graphic;
-    QTest::newRow("Image37") << "Image37" << knopf << "Start";
-    QTest::newRow("Image45") << "Image45" << knopf << "Ende";
-    QTest::newRow("Image42") << "Image42" << knopf << "nächste Aufgabe";
-    QTest::newRow("Image43") << "Image43" << knopf << "nächste Aufgabe";
-    QTest::newRow("Image47") << "Image47" << knopf << "Highscore";
-    QTest::newRow("Image49") << "Image49" << knopf << "Infos";
-    QTest::newRow("Image55") << "Image55" << knopf << "Spiel-Infos";
-    QTest::newRow("Image64") << "Image64" << knopf << "Cheats";
-    QTest::newRow("Image44") << "Image44" << knopf << "neuer Versuch";
-    QTest::newRow("Image48") << "Image48" << knopf << "zurück";
-    QTest::newRow("Image38") << "Image38" << knopf << "weiter";
-    QTest::newRow("Image39") << "Image39" << knopf << "weiter";
-    QTest::newRow("Image50") << "Image50" << knopf << "weiter";
-    QTest::newRow("Image51") << "Image51" << knopf << "1";
-    QTest::newRow("Image53") << "Image53" << knopf << "3";
-    QTest::newRow("Image65") << "Image65" << bild << "Winner";
-    QTest::newRow("Image40") << "Image40" << bild << "Richtig";
-    QTest::newRow("Image41") << "Image41" << bild << "Falsch";
-    QTest::newRow("Label2 task title") << "Label2" << int(QAccessible::StaticText) << "1. Aufgabe: Ganz normale Frage";
-    QTest::newRow("Label20 stake") << "Label20" << int(QAccessible::StaticText) << "5";
-    QTest::newRow("Label25 score") << "Label25" << int(QAccessible::StaticText) << "100";
-    QTest::newRow("Commanda") << "Commanda" << int(QAccessible::Button) << "64";
-    QTest::newRow("Line1 time") << "Line1" << int(QAccessible::ProgressBar) << "30 Sekunden";
+    QTest::newRow("startBild") << "startBild" << knopf << "Start";
+    QTest::newRow("endeBild") << "endeBild" << knopf << "Ende";
+    QTest::newRow("naechsteBisAcht") << "naechsteBisAcht" << knopf << "nächste Aufgabe";
+    QTest::newRow("naechsteAbNeun") << "naechsteAbNeun" << knopf << "nächste Aufgabe";
+    QTest::newRow("highscoreBild") << "highscoreBild" << knopf << "Highscore";
+    QTest::newRow("infosBild") << "infosBild" << knopf << "Infos";
+    QTest::newRow("spielInfosBild") << "spielInfosBild" << knopf << "Spiel-Infos";
+    QTest::newRow("cheatsBild") << "cheatsBild" << knopf << "Cheats";
+    QTest::newRow("neuerVersuchBild") << "neuerVersuchBild" << knopf << "neuer Versuch";
+    QTest::newRow("zurueckBild") << "zurueckBild" << knopf << "zurück";
+    QTest::newRow("weiterBisAcht") << "weiterBisAcht" << knopf << "weiter";
+    QTest::newRow("weiterAbNeun") << "weiterAbNeun" << knopf << "weiter";
+    QTest::newRow("nameWeiterBild") << "nameWeiterBild" << knopf << "weiter";
+    QTest::newRow("bonusBild1") << "bonusBild1" << knopf << "1";
+    QTest::newRow("bonusBild3") << "bonusBild3" << knopf << "3";
+    QTest::newRow("winnerBild") << "winnerBild" << bild << "Winner";
+    QTest::newRow("richtigBild") << "richtigBild" << bild << "Richtig";
+    QTest::newRow("falschBild") << "falschBild" << bild << "Falsch";
+    QTest::newRow("task title") << "status" << int(QAccessible::StaticText) << "1. Aufgabe: Ganz normale Frage";
+    QTest::newRow("stake") << "einsatzAnzeige" << int(QAccessible::StaticText) << "5";
+    QTest::newRow("score") << "punkteAnzeige" << int(QAccessible::StaticText) << "100";
+    QTest::newRow("antwortA") << "antwortA" << int(QAccessible::Button) << "64";
+    QTest::newRow("time") << "countdownBalken" << int(QAccessible::ProgressBar) << "30 Sekunden";
 }
 
 void TestTastatur::vorlesbar()
@@ -379,9 +378,9 @@ void TestTastatur::vorlesbar()
         QVERIFY(zugang->actionInterface());
 
     // The remaining time goes down with the bar.
-    if (name == QLatin1String("Line1")) {
+    if (name == QLatin1String("countdownBalken")) {
         for (int i = 0; i < 10; ++i)
-            t.f->Timer3_Timer();
+            t.uhr.tick(Uhr::Countdown);
         QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("29 Sekunden"));
     }
 }
@@ -391,9 +390,9 @@ void TestTastatur::zugangsaktionVerdeckt()
     // The decorations say nothing; a press through the accessibility
     // interface reaches neither a covered picture nor a covered button.
     Spieltisch t;
-    Form1Ui &ui = t.ui();
-    for (int n : {21, 56, 60, 63}) {
-        QAccessibleInterface *deko = QAccessible::queryAccessibleInterface(ui.bild(n));
+    HauptfensterUi &ui = t.ui();
+    for (Bild *b : {ui.logo, ui.weihnachtsDeko[0], ui.geisterDeko[0], ui.geisterDeko[3]}) {
+        QAccessibleInterface *deko = QAccessible::queryAccessibleInterface(b);
         QVERIFY(deko->text(QAccessible::Name).isEmpty());
         QVERIFY(deko->role() != QAccessible::Button && deko->role() != QAccessible::Graphic);
     }
@@ -401,23 +400,23 @@ void TestTastatur::zugangsaktionVerdeckt()
     t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
     t.panelAbwarten();
     zeitAblaufen(t);
-    t.f->Image44_Click();
+    klickeAuf(ui.neuerVersuchBild);
     t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
-    QVERIFY(ui.Frame1->isVisible());
+    QVERIFY(ui.einfuehrungBisAcht->isVisible());
     for (int i = 0; i < 4; ++i) {
-        Knopf *k = ui.antwort(i);
+        Knopf *k = ui.antworten[i];
         QSignalSpy geklickt(k, &QAbstractButton::clicked);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(k);
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         if (k->isEnabled())
             QVERIFY(geklickt.wait(2000));
-        QCOMPARE(t.stand().Fragen.wert(), 1);
-        QCOMPARE(t.stand().Verloren.wert(), 0);
+        QCOMPARE(t.stand().aufgabe, 1);
+        QCOMPARE(t.stand().verloren, false);
     }
-    QAccessibleInterface *start = QAccessible::queryAccessibleInterface(ui.Image37);
+    QAccessibleInterface *start = QAccessible::queryAccessibleInterface(ui.startBild);
     QVERIFY(start->actionInterface());
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(ui.Frame4->isHidden());
+    QVERIFY(ui.namePanel->isHidden());
 }
 
 QTEST_MAIN(TestTastatur)

@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QRawFont>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Fragenkatalog;
@@ -48,12 +50,17 @@ QString ohneBezeichnung(const QString &antwort)
     return b.isEmpty() ? antwort : antwort.mid(b.size() + 2);
 }
 
+const QRegularExpression &zahlMuster()
+{
+    static const QRegularExpression muster(QStringLiteral(R"((\d{1,3}(?: \d{3})+|\d+)(?:,(\d+))?)"));
+    return muster;
+}
+
 // The first number in an answer: "1 000", "76,3 Millionen", "alle 4 Jahre",
 // "753 v. Chr." (negative).
 std::optional<double> zahlIn(const QString &antwort)
 {
-    static const QRegularExpression muster(QStringLiteral(R"((\d{1,3}(?: \d{3})+|\d+)(?:,(\d+))?)"));
-    const auto m = muster.match(antwort);
+    const auto m = zahlMuster().match(antwort);
     if (!m.hasMatch())
         return std::nullopt;
     QString zahl = m.captured(1).remove(' ');
@@ -61,6 +68,105 @@ std::optional<double> zahlIn(const QString &antwort)
         zahl += '.' + m.captured(2);
     const double wert = zahl.toDouble();
     return antwort.contains(QStringLiteral("v. Chr.")) ? -wert : wert;
+}
+
+// A small number written as a word, as in a saying ("Aller guten Dinge sind drei").
+std::optional<double> zahlwort(const QString &antwort)
+{
+    static const QStringList woerter = {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs",
+                                        "sieben", "acht", "neun", "zehn", "elf", "zwölf"};
+    const qsizetype i = woerter.indexOf(antwort.toLower());
+    return i < 0 ? std::nullopt : std::optional<double>(double(i));
+}
+
+// The values of a record whose answers are all numbers of one kind, or none. A
+// player compares such answers by size alone; answers in different units
+// ("720 KB", "1,44 MB") or about different details ("Jahr: 1991",
+// "Länge: 78,45 m") do not line up that way. Singular and plural of a unit
+// are one kind ("1 Minute", "2 Minuten").
+std::optional<QList<double>> zahlenwerte(const QStringList &antworten)
+{
+    QList<double> werte;
+    QSet<QString> arten;
+    for (const QString &a : antworten) {
+        if (const auto w = zahlwort(a)) {
+            werte << *w;
+            arten << QString();
+            continue;
+        }
+        const auto z = zahlIn(a);
+        if (!z)
+            return std::nullopt;
+        werte << *z;
+        QString art = QString(a).remove(zahlMuster());
+        if (art.endsWith('n'))
+            art.chop(1);
+        arten << art;
+    }
+    if (arten.size() != 1)
+        return std::nullopt;
+    return werte;
+}
+
+// Why the right value of a number record stands out by where it lies among
+// the others, or an empty text. Only patterns a player can see at a glance
+// count; three wrong values that happen to share a remainder by 3 do not.
+QString zahlVerraetSich(const QList<double> &werte, int richtig)
+{
+    // Whole numbers, so steps and remainders are exact: "2,88" and "1,44" in
+    // hundredths.
+    double faktor = 1;
+    while (faktor < 1e6 && std::any_of(werte.begin(), werte.end(), [&](double w) {
+               return std::abs(w * faktor - std::round(w * faktor)) > 1e-6;
+           }))
+        faktor *= 10;
+    QList<qint64> z;
+    for (double w : werte)
+        z << std::llround(w * faktor);
+    const qint64 recht = z.at(richtig);
+    QList<qint64> falsche = z;
+    falsche.removeAt(richtig);
+    std::sort(falsche.begin(), falsche.end());
+
+    // A player who looks for the centre must not find the right value there:
+    // halfway between the smallest and the largest, or the one value around
+    // which most of the others lie in mirrored pairs. One pair among eight
+    // values is chance and nothing to see.
+    if (2 * recht == falsche.first() + falsche.last())
+        return QStringLiteral("die richtige Zahl liegt genau zwischen der kleinsten und der größten");
+    auto paareUm = [&](qsizetype i) {
+        int paare = 0;
+        for (qsizetype j = 0; j < z.size(); ++j)
+            if (j != i && z.at(j) < z.at(i) && z.contains(2 * z.at(i) - z.at(j)))
+                ++paare;
+        return paare;
+    };
+    const int umRecht = paareUm(richtig);
+    bool einzigeMitte = umRecht > 0 && 2 * umRecht >= falsche.size() - 1;
+    for (qsizetype i = 0; i < z.size(); ++i)
+        if (i != richtig && paareUm(i) >= umRecht)
+            einzigeMitte = false;
+    if (einzigeMitte)
+        return QStringLiteral("die richtige Zahl ist als einzige die Mitte gespiegelter Paare");
+
+    // The wrong values share something the right one lacks: all odd or all
+    // even, the same last digit, or even steps that the right one misses.
+    auto rest = [](qint64 wert, qint64 teiler) { return ((wert % teiler) + teiler) % teiler; };
+    auto alleFalschenGleich = [&](qint64 teiler) {
+        return std::all_of(falsche.begin(), falsche.end(),
+                           [&](qint64 f) { return rest(f, teiler) == rest(falsche.first(), teiler); });
+    };
+    if (alleFalschenGleich(2) && rest(recht, 2) != rest(falsche.first(), 2))
+        return QStringLiteral("nur die richtige Zahl ist gerade oder ungerade");
+    if (alleFalschenGleich(10) && rest(recht, 10) != rest(falsche.first(), 10))
+        return QStringLiteral("nur die richtige Zahl endet auf eine andere Ziffer");
+    const qint64 schritt = falsche.at(1) - falsche.at(0);
+    bool gleicheSchritte = schritt > 1;
+    for (qsizetype i = 1; i < falsche.size(); ++i)
+        gleicheSchritte = gleicheSchritte && falsche.at(i) - falsche.at(i - 1) == schritt;
+    if (gleicheSchritte && rest(recht - falsche.first(), schritt) != 0)
+        return QStringLiteral("nur die richtige Zahl liegt neben den gleichen Schritten der falschen");
+    return {};
 }
 
 bool geordnet(const QList<double> &werte)
@@ -93,6 +199,10 @@ QString verraeterisch(const QStringList &antworten, int richtig)
     if (alle.size() == antworten.size() && bezeichnungen.size() == 1 && geordnet(ohneRechte) && !geordnet(alle))
         return QStringLiteral("nur die richtige Zahl steht außer der Reihe");
 
+    if (const auto werte = zahlenwerte(antworten))
+        if (const QString grund = zahlVerraetSich(*werte, richtig); !grund.isEmpty())
+            return grund;
+
     const auto mitKlammer = [](const QString &a) { return a.contains('('); };
     if (mitKlammer(recht) && std::none_of(falsche.begin(), falsche.end(), mitKlammer))
         return QStringLiteral("nur die richtige Antwort hat eine Klammer");
@@ -103,6 +213,54 @@ QString verraeterisch(const QStringList &antworten, int richtig)
     if (recht.size() * 2 >= laengste * 3 && recht.size() - laengste >= 4)
         return QStringLiteral("die richtige Antwort ist viel länger als alle anderen");
     return {};
+}
+
+// Where the right value of a number record lies by size: 0 for the
+// smallest, werte - 1 for the largest.
+struct Rang {
+    int stelle;
+    int werte;
+};
+
+// Where the right values of the number records keep away from the ends, or
+// cling to them, more than chance explains; an empty list when they do not.
+// Were each right value put at a random place among its n values, it would be
+// the smallest with chance 1/n, the largest with 1/n and one of the two with
+// 2/n; the counts over all records then have the mean sum(p) and the variance
+// sum(p(1 - p)). A bank within two standard deviations of that mean leaves a
+// player who skips the ends, or goes for them, no habit to learn: a bank drawn
+// by lot stays inside about 19 times in 20.
+QStringList randVerraetSich(const QList<Rang> &raenge)
+{
+    struct Lage {
+        const char *name;
+        bool (*trifft)(const Rang &);
+        double (*chance)(int werte);
+    };
+    const Lage lagen[] = {
+        {"die kleinste", [](const Rang &r) { return r.stelle == 0; }, [](int n) { return 1.0 / n; }},
+        {"die größte", [](const Rang &r) { return r.stelle == r.werte - 1; }, [](int n) { return 1.0 / n; }},
+        {"die kleinste oder die größte", [](const Rang &r) { return r.stelle == 0 || r.stelle == r.werte - 1; },
+         [](int n) { return 2.0 / n; }},
+    };
+    const QLocale deutsch(QLocale::German);
+    QStringList befunde;
+    for (const Lage &lage : lagen) {
+        int gezaehlt = 0;
+        double erwartet = 0, varianz = 0;
+        for (const Rang &r : raenge) {
+            const double p = lage.chance(r.werte);
+            erwartet += p;
+            varianz += p * (1 - p);
+            gezaehlt += lage.trifft(r) ? 1 : 0;
+        }
+        const double spielraum = 2 * std::sqrt(varianz);
+        if (std::abs(gezaehlt - erwartet) > spielraum)
+            befunde << QStringLiteral("die richtige Zahl ist %1: in %2 von %3, beim Zufall %4 ± %5")
+                           .arg(QString::fromUtf8(lage.name)).arg(gezaehlt).arg(raenge.size())
+                           .arg(deutsch.toString(erwartet, 'f', 1), deutsch.toString(spielraum, 'f', 1));
+    }
+    return befunde;
 }
 
 } // namespace
@@ -140,6 +298,9 @@ private slots:
     void verraeterisch_data();
     void verraeterisch();
     void keineAntwortVerraetSich();
+    void randVerraetSich_data();
+    void randVerraetSich();
+    void rechteZahlLiegtWieBeimZufall();
     void keineFrageNenntDieAntwortEinerAnderen();
 
     void leserMeldetFehler_data();
@@ -456,6 +617,7 @@ void TestFragenkatalog::textePassenInIhrFeld()
     auto pruefe = [&](const Feld& feld, const QString& text) -> QString {
         QFont f(schrift);
         f.setPointSizeF(feld.punkt);
+        f.setHintingPreference(QFont::PreferVerticalHinting); // as the game's fonts
         const QFontMetrics fm(f);
         for (const QString& wort : text.split(' ', Qt::SkipEmptyParts))
             if (fm.horizontalAdvance(wort) > feld.breite)
@@ -498,6 +660,25 @@ void TestFragenkatalog::verraeterisch_data()
     QTest::newRow("Klammern überall") << QStringList{"Bern (BE)", "Basel (BS)", "Genf (GE)", "Zug (ZG)"} << 0 << false;
     QTest::newRow("viel länger") << QStringList{"Grobi", "Ernie", "Oscar", "Krümelmonster"} << 3 << true;
     QTest::newRow("etwas länger") << QStringList{"Graf Zahl", "Samson", "Oscar", "Krümelmonster"} << 3 << false;
+    QTest::newRow("Mitte zwischen Rändern") << QStringList{"28", "30", "32", "36"} << 2 << true;
+    QTest::newRow("Mitte eines Paars") << QStringList{"11", "18", "14", "16"} << 3 << true;
+    QTest::newRow("ein Paar unter acht") << QStringList{"1204", "1389", "1453", "1492", "1517", "1529", "1571", "1683"}
+                                         << 2 << false;
+    QTest::newRow("Mitte dreier Paare") << QStringList{"199 792 km", "249 792 km", "279 792 km", "299 792 km",
+                                                       "309 792 km", "319 792 km", "349 792 km", "399 792 km"}
+                                        << 3 << true;
+    QTest::newRow("Mitte in gleichen Schritten") << QStringList{"4", "5", "6", "7"} << 2 << false;
+    QTest::newRow("Mitte eines Paars, andere auch") << QStringList{"8", "10", "6", "12"} << 0 << false;
+    QTest::newRow("neben gleichen Schritten") << QStringList{"80", "90", "100", "120"} << 1 << true;
+    QTest::newRow("auf gleichen Schritten") << QStringList{"100", "80", "140", "120"} << 2 << false;
+    QTest::newRow("einzige ungerade") << QStringList{"24", "21", "16", "20"} << 1 << true;
+    QTest::newRow("einzige gerade, Einzahl und Mehrzahl")
+        << QStringList{"3 Minuten", "1 Minute", "2 Minuten", "5 Minuten"} << 2 << true;
+    QTest::newRow("einzige gerade in Worten") << QStringList{"drei", "fünf", "sieben", "zwei"} << 3 << true;
+    QTest::newRow("einzige ohne Null am Ende") << QStringList{"30 m", "50 m", "64 m", "120 m"} << 2 << true;
+    QTest::newRow("einzige mit Komma") << QStringList{"3", "1,5", "2", "4"} << 1 << true;
+    QTest::newRow("einzige gerade, aber andere Einheit") << QStringList{"3 MB", "1 MB", "2 KB", "5 MB"} << 2 << false;
+    QTest::newRow("gemeinsamer Rest durch 3") << QStringList{"9", "10", "12", "21"} << 1 << false;
 }
 
 void TestFragenkatalog::verraeterisch()
@@ -523,6 +704,63 @@ void TestFragenkatalog::keineAntwortVerraetSich()
     for (const QString &f : funde)     // QTest cuts long failure messages short
         qWarning().noquote() << f;
     QVERIFY2(funde.isEmpty(), qPrintable(QString("%1 Funde, siehe oben").arg(funde.size())));
+}
+
+void TestFragenkatalog::randVerraetSich_data()
+{
+    QTest::addColumn<int>("werte");
+    QTest::addColumn<QList<int>>("stellen");
+    QTest::addColumn<QString>("befund");   // part of what is reported; empty: nothing
+    auto reihe = [](std::initializer_list<std::pair<int, int>> anzahlUndStelle) {
+        QList<int> stellen;
+        for (auto [anzahl, stelle] : anzahlUndStelle)
+            for (int i = 0; i < anzahl; ++i)
+                stellen << stelle;
+        return stellen;
+    };
+    QTest::newRow("nie am Rand") << 4 << reihe({{20, 1}, {20, 2}}) << "die kleinste oder die größte: in 0 von 40";
+    QTest::newRow("je ein Viertel an jedem Ende") << 4 << reihe({{10, 0}, {11, 1}, {9, 2}, {10, 3}}) << "";
+    QTest::newRow("etwas seltener am Rand") << 4 << reihe({{8, 0}, {13, 1}, {12, 2}, {7, 3}}) << "";
+    QTest::newRow("zu selten am Rand") << 4 << reihe({{6, 0}, {14, 1}, {13, 2}, {7, 3}})
+                                       << "die kleinste oder die größte: in 13 von 40";
+    QTest::newRow("Rand nur oben") << 4 << reihe({{10, 1}, {10, 2}, {20, 3}}) << "die größte: in 20 von 40";
+    QTest::newRow("immer am Rand") << 4 << reihe({{20, 0}, {20, 3}}) << "die kleinste oder die größte: in 40";
+    QTest::newRow("acht Antworten, ein Viertel am Rand") << 8 << reihe({{2, 0}, {12, 3}, {2, 7}}) << "";
+    QTest::newRow("sechs Antworten, nie am Rand") << 6 << reihe({{6, 2}, {6, 3}}) << "die kleinste oder";
+}
+
+void TestFragenkatalog::randVerraetSich()
+{
+    QFETCH(int, werte);
+    QFETCH(QList<int>, stellen);
+    QFETCH(QString, befund);
+    QList<Rang> raenge;
+    for (int stelle : stellen)
+        raenge << Rang{stelle, werte};
+    const QString befunde = ::randVerraetSich(raenge).join('\n');
+    if (befund.isEmpty())
+        QVERIFY2(befunde.isEmpty(), qPrintable(befunde));
+    else
+        QVERIFY2(befunde.contains(befund), qPrintable(befunde));
+}
+
+void TestFragenkatalog::rechteZahlLiegtWieBeimZufall()
+{
+    QList<Rang> raenge;
+    for (const Eintrag &e : eintraege) {
+        if (e.frage.Aufgabe == 3 || e.frage.Aufgabe == 10)   // the same fixed answers for every record
+            continue;
+        const auto werte = zahlenwerte(e.frage.Antworten);
+        if (!werte)
+            continue;
+        const double recht = werte->at(e.markiert);
+        raenge << Rang{int(std::count_if(werte->begin(), werte->end(), [&](double w) { return w < recht; })),
+                       int(werte->size())};
+    }
+    const QStringList befunde = ::randVerraetSich(raenge);
+    for (const QString &b : befunde)
+        qWarning().noquote() << b;
+    QVERIFY2(befunde.isEmpty(), qPrintable(QString("%1 Befunde, siehe oben").arg(befunde.size())));
 }
 
 void TestFragenkatalog::keineFrageNenntDieAntwortEinerAnderen()

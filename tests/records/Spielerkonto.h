@@ -6,6 +6,11 @@
 // check, so under root the helper runs as "nobody" (setpriv) and the files
 // it may write are handed to that user; otherwise it runs as we do and only
 // the write bits decide.
+//
+// On Windows the helper runs as we do. What a player may write there is in
+// the access list of a folder (its read-only mark means nothing) and in the
+// read-only mark of a file; Wine carries such an access list over to the
+// folder's write bits, which is why its tests run Wine as an ordinary user.
 
 #include <QFile>
 #include <QProcess>
@@ -13,10 +18,51 @@
 #include <QString>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <qt_windows.h>
+#include <sddl.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace spielerkonto {
+
+#ifdef Q_OS_WIN
+
+inline QString hindernis()
+{
+    return {};
+}
+
+inline QPair<QString, QStringList> alsSpieler(const QString &programm, const QStringList &argumente)
+{
+    return {programm, argumente};
+}
+
+// Gives `pfad` an access list of its own, written in SDDL.
+inline bool zugriff(const QString &pfad, const wchar_t *sddl)
+{
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd, nullptr))
+        return false;
+    const bool ok = SetFileSecurityW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(pfad).utf16()),
+                                     DACL_SECURITY_INFORMATION, sd);
+    LocalFree(sd);
+    return ok;
+}
+
+// Everyone may read `pfad`; write it too, or not.
+inline bool erlaube(const QString &pfad, bool schreiben, bool verzeichnis)
+{
+    if (verzeichnis)
+        return zugriff(pfad, schreiben ? L"D:P(A;;FA;;;WD)" : L"D:P(A;;FRFX;;;WD)");
+    const QFile::Permissions lesen = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    return QFile::setPermissions(pfad, schreiben ? lesen | QFile::WriteOwner | QFile::WriteUser : lesen);
+}
+
+#else
 
 inline constexpr uid_t Nobody = 65534;
 
@@ -56,5 +102,7 @@ inline bool erlaube(const QString &pfad, bool schreiben, bool verzeichnis)
             && ::chmod(p.constData(), lesen) == 0;
     return ::chmod(p.constData(), schreiben ? lesen : (lesen & ~0222)) == 0;
 }
+
+#endif
 
 } // namespace spielerkonto

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -102,6 +103,8 @@ private slots:
             QVERIFY(spielerkonto::erlaube(eigen, true, false));
         }
         QVERIFY(spielerkonto::erlaube(programm, verzeichnisBeschreibbar, true));
+        // Left writable again, so that the temporary directory can be removed.
+        const auto wieder = qScopeGuard([&] { spielerkonto::erlaube(programm, true, true); });
         QVERIFY(spielerkonto::erlaube(home, true, true));
         QVERIFY(spielerkonto::erlaube(home + QStringLiteral("/daten"), true, true));
         QVERIFY(spielerkonto::erlaube(benutzer, true, true));
@@ -112,7 +115,8 @@ private slots:
         p.start(befehl, argumente);
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
-        const QStringList zeilen = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
+        // Lines end in CR LF on Windows.
+        const QStringList zeilen = QString::fromLocal8Bit(p.readAllStandardOutput()).remove(u'\r').split(u'\n');
         QCOMPARE(zeilen.size(), 5);
 
         const QString erwartet = ort == QLatin1String("programm") ? neben : eigen;

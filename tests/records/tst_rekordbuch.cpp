@@ -4,6 +4,7 @@
 #include "Ablage.h"
 #include "Rekordbuch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,6 +98,17 @@ private slots:
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
         // An installed copy, also when run by root.
         QCOMPARE(Ablage::einstellungsDatei(QStringLiteral("/usr/games"), eigenes), eigenes + u'/' + name);
+#elif defined(Q_OS_WIN)
+        // An installed copy, also when run by an administrator, who may write
+        // into Program Files: a folder there that this test could make.
+        QTemporaryDir installiert(qEnvironmentVariable("ProgramFiles") + QStringLiteral("/Wissolant-Test-XXXXXX"));
+        if (!installiert.isValid())
+            QSKIP("no folder can be made in Program Files without an administrator");
+        QVERIFY(QFileInfo(installiert.path()).isWritable());
+        QCOMPARE(Ablage::einstellungsDatei(installiert.path(), eigenes), eigenes + u'/' + name);
+        QCOMPARE(Ablage::einstellungsDatei(QDir::toNativeSeparators(installiert.path()).toUpper(), eigenes),
+                 eigenes + u'/' + name);
+        QVERIFY(QDir(installiert.path()).isEmpty());
 #endif
     }
 };

@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Countdownmodell.h"
 #include "SkriptZufall.h"
-#include "Takte.h"
 #include "Urteil.h"
 #include "Ziehung.h"
 
@@ -19,12 +17,6 @@ private slots:
     void urteil();
     void weiter_data();
     void weiter();
-    void countdown();
-    void countdownNachZurueck();
-    void panelTakte_data();
-    void panelTakte();
-    void bonusTakte_data();
-    void bonusTakte();
 };
 
 void TestRegeln::ziehungen_data()
@@ -134,83 +126,6 @@ void TestRegeln::weiter()
     QFETCH(int, verloren);
     QFETCH(int, weiter);
     QCOMPARE(int(urteil::weiter(fragen, verloren)), weiter);
-}
-
-// Thirty seconds of ticks: four colour changes on their ticks and the
-// time-out on the 300th, nothing in between.
-void TestRegeln::countdown()
-{
-    Countdownmodell m;
-    QCOMPARE(m.x2(), 8000);
-    QMap<int, unsigned> farben;
-    int abgelaufenBei = 0;
-    for (int tick = 1; tick <= 300; ++tick) {
-        const Countdownmodell::Tick t = m.tick();
-        QCOMPARE(t.x2, 8000 - 20 * tick);
-        QCOMPARE(m.x2(), t.x2);
-        if (t.farbe)
-            farben.insert(tick, *t.farbe);
-        if (t.abgelaufen) {
-            QCOMPARE(abgelaufenBei, 0);
-            abgelaufenBei = tick;
-        }
-    }
-    QCOMPARE(abgelaufenBei, 300);
-    const QMap<int, unsigned> erwartet{
-        {100, 0x0080FFFF}, {150, 0x0080C0FF}, {200, 0x008080FF}, {250, 0x000000FF}};
-    QCOMPARE(farben, erwartet);
-}
-
-// A reset in the middle or after a time-out gives a whole new thirty seconds.
-void TestRegeln::countdownNachZurueck()
-{
-    for (int vorher : {1, 150, 300}) {
-        Countdownmodell m;
-        for (int i = 0; i < vorher; ++i)
-            m.tick();
-        m.setzeZurueck();
-        QCOMPARE(m.x2(), Countdownmodell::Voll);
-        int tick = 0;
-        while (!m.tick().abgelaufen && tick < 1000)
-            ++tick;
-        QCOMPARE(tick + 1, 300);
-    }
-}
-
-void TestRegeln::panelTakte_data()
-{
-    QTest::addColumn<int>("takt");
-    QTest::addColumn<bool>("weiter");
-    QTest::addColumn<bool>("schliessen");
-    for (int t = 1; t <= 7; ++t)
-        QTest::addRow("tick %d", t) << t << (t == 3) << (t == 7);
-}
-
-void TestRegeln::panelTakte()
-{
-    QFETCH(int, takt);
-    QFETCH(bool, weiter);
-    QFETCH(bool, schliessen);
-    QCOMPARE(takte::panel(takt).weiterZeigen, weiter);
-    QCOMPARE(takte::panel(takt).schliessen, schliessen);
-}
-
-void TestRegeln::bonusTakte_data()
-{
-    QTest::addColumn<int>("takt");
-    QTest::addColumn<bool>("gewinn");
-    QTest::addColumn<bool>("ende");
-    for (int t = 1; t <= 5; ++t)
-        QTest::addRow("tick %d", t) << t << (t == 1) << (t == 5);
-}
-
-void TestRegeln::bonusTakte()
-{
-    QFETCH(int, takt);
-    QFETCH(bool, gewinn);
-    QFETCH(bool, ende);
-    QCOMPARE(takte::bonus(takt).gewinnZeigen, gewinn);
-    QCOMPARE(takte::bonus(takt).beenden, ende);
 }
 
 QTEST_GUILESS_MAIN(TestRegeln)

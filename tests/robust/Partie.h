@@ -3,15 +3,13 @@
 
 #pragma once
 
-// Drives a main window through one attempt the way a player's clicks and the
-// window's timers would, without waiting for real time to pass.
+// Drives a main window's game through one attempt the way a player's clicks
+// and the game's clocks would, without waiting for real time to pass.
 
-#include "Form1.h"
-#include "Form1Ui.h"
-#include "Rahmen.h"
-#include "Textfeld.h"
+#include "Hauptfenster.h"
+#include "Handuhr.h"
 #include "SkriptZufall.h"
-#include "Spielzug.h"
+#include "Takte.h"
 
 #include <QFile>
 
@@ -23,18 +21,20 @@ namespace partie {
 
 // Start picture, name, bonus pick and the five bonus ticks; the attempt is
 // counted and task 1's intro panel is open afterwards.
-inline void beginne(Form1 &f, const QString &name)
+inline void beginne(Hauptfenster &f, Handuhr &uhr, const QString &name)
 {
-    spielzug::beginne(f, name);
+    f.spiel().starte();
+    f.spiel().bestaetigeName(name);
+    f.spiel().waehleBonus();
+    uhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
 }
 
 // Lets the intro panel run out and the countdown expire: the defeat.
-inline bool bisZurNiederlage(Form1 &f)
+inline bool bisZurNiederlage(Hauptfenster &f, Handuhr &uhr)
 {
-    spielzug::panelAbwarten(f);
-    for (int i = 0; i < 1000 && f.stand().Verloren.wert() == 0; ++i)
-        f.Timer3_Timer();
-    return f.stand().Verloren.wert() != 0;
+    uhr.vergehe(takte::intervall::Einfuehrung * takte::SchliesstBei);
+    uhr.tick(Taktgeber::Uhr::Countdown, takte::CountdownTakte);
+    return f.spiel().stand().verloren;
 }
 
 inline QByteArray inhalt(const QString &datei)

@@ -6,7 +6,7 @@
 // them, read what it can, keep the highscore rules and never crash.
 
 #include "Bilder.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "IniDatei.h"
 #include "Partie.h"
 #include "Rekordbuch.h"
@@ -17,8 +17,13 @@
 #include <QtTest>
 
 #include <memory>
+#ifdef Q_OS_WIN
+#include "../records/Spielerkonto.h"
+#include <qt_windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -110,7 +115,8 @@ private slots:
 
         const QByteArray alt = wso("Nr1=50\r\nNr=3\r\nNr2=Alt\r\n");
         QTest::newRow("schreibgeschuetzt") << "schreibgeschuetzt" << alt << "50" << 3 << "Alt" << "50" << 3 << "Alt";
-        QTest::newRow("unlesbar") << "unlesbar" << alt << "0" << 0 << u << "0" << 0 << u;
+        // Once it can be read again, the next start finds it as it was.
+        QTest::newRow("unlesbar") << "unlesbar" << alt << "0" << 0 << u << "50" << 3 << "Alt";
         QTest::newRow("Verzeichnis") << "verzeichnis" << QByteArray() << "0" << 0 << u << "0" << 0 << u;
         QTest::newRow("benannte Pipe") << "fifo" << QByteArray() << "0" << 0 << u << "0" << 0 << u;
     }
@@ -129,12 +135,28 @@ private slots:
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(QStringLiteral("Wissolant.wso"));
         const QByteArray pfad = QFile::encodeName(datei);
+#ifdef Q_OS_WIN
+        HANDLE gesperrt = INVALID_HANDLE_VALUE;
+#endif
         if (art == QLatin1String("verzeichnis")) {
             QVERIFY(QDir().mkdir(datei));
         } else if (art == QLatin1String("fifo")) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows keeps no named pipes among the files of a folder");
+#else
             QCOMPARE(::mkfifo(pfad.constData(), 0600), 0);
+#endif
         } else {
             QVERIFY(partie::schreibe(datei, inhalt));
+#ifdef Q_OS_WIN
+            if (art == QLatin1String("schreibgeschuetzt"))
+                QVERIFY(spielerkonto::erlaube(datei, false, false));
+            // Held open by another program that shares it with no one.
+            if (art == QLatin1String("unlesbar"))
+                QVERIFY((gesperrt = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(datei).utf16()),
+                                                GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+                        != INVALID_HANDLE_VALUE);
+#else
             if (art == QLatin1String("schreibgeschuetzt"))
                 QCOMPARE(::chmod(pfad.constData(), 0444), 0);
             if (art == QLatin1String("unlesbar")) {
@@ -142,24 +164,26 @@ private slots:
                     QSKIP("root reads every file whatever its mode; unreadability cannot be set up");
                 QCOMPARE(::chmod(pfad.constData(), 0), 0);
             }
+#endif
         }
 
         {
             NullZufall zufall;
-            Form1 f(datei, zufall);
+            Handuhr uhr;
+            Hauptfenster f(datei, zufall, &uhr);
             f.show();
-            QCOMPARE(f.stand().Rekord.wert(), rekord);
-            QCOMPARE(f.stand().Versuche.wert(), versuche);
-            QCOMPARE(f.stand().Rekordhalter.wert(), halter);
+            QCOMPARE(f.spiel().stand().rekord, rekord);
+            QCOMPARE(f.spiel().stand().versuche, versuche);
+            QCOMPARE(f.spiel().stand().rekordhalter, halter);
 
-            partie::beginne(f, QStringLiteral("Gast"));
-            QCOMPARE(f.stand().Punktestand.wert(), 100);
-            QVERIFY(partie::bisZurNiederlage(f));
+            partie::beginne(f, uhr, QStringLiteral("Gast"));
+            QCOMPARE(f.spiel().stand().punktestand, 100);
+            QVERIFY(partie::bisZurNiederlage(f, uhr));
             // In memory the rules hold whether or not the file took the values.
             const bool neuerRekord = Rekordbuch::schlaegt(100, rekord);
-            QCOMPARE(f.stand().Rekord.wert(), neuerRekord ? QStringLiteral("100") : rekord);
-            QCOMPARE(f.stand().Rekordhalter.wert(), neuerRekord ? QStringLiteral("Gast") : halter);
-            QCOMPARE(f.stand().Versuche.wert(), qMin(versuche + 1, Rekordbuch::MaxVersuche));
+            QCOMPARE(f.spiel().stand().rekord, neuerRekord ? QStringLiteral("100") : rekord);
+            QCOMPARE(f.spiel().stand().rekordhalter, neuerRekord ? QStringLiteral("Gast") : halter);
+            QCOMPARE(f.spiel().stand().versuche, qMin(versuche + 1, Rekordbuch::MaxVersuche));
         }
 
         const QFileInfo info(datei);
@@ -168,17 +192,23 @@ private slots:
         else if (art == QLatin1String("fifo"))
             QVERIFY(!info.isFile() && info.exists());
         else if (art != QLatin1String("datei")) {
+#ifdef Q_OS_WIN
+            if (gesperrt != INVALID_HANDLE_VALUE)
+                CloseHandle(gesperrt);
+            QVERIFY(spielerkonto::erlaube(datei, true, false));
+#else
             ::chmod(pfad.constData(), 0600);
+#endif
             QCOMPARE(partie::inhalt(datei), inhalt);
         } else if (inhalt.size() > 1024 * 1024) {
             QVERIFY2(info.size() >= inhalt.size(), "lines the game does not know are kept");
         }
 
         NullZufall zufall;
-        Form1 neu(datei, zufall);
-        QCOMPARE(neu.stand().Rekord.wert(), rekordDanach);
-        QCOMPARE(neu.stand().Versuche.wert(), versucheDanach);
-        QCOMPARE(neu.stand().Rekordhalter.wert(), halterDanach);
+        Hauptfenster neu(datei, zufall);
+        QCOMPARE(neu.spiel().stand().rekord, rekordDanach);
+        QCOMPARE(neu.spiel().stand().versuche, versucheDanach);
+        QCOMPARE(neu.spiel().stand().rekordhalter, halterDanach);
     }
 
     // Whatever the file holds, a value read is short, free of NUL and of line

@@ -7,7 +7,7 @@
 // state, and the game must go on without a word to the player.
 
 #include "Bilder.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "IniDatei.h"
 #include "Partie.h"
 #include "SchreiberName.h"
@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -26,9 +27,11 @@
 #include <cerrno>
 #include <cstring>
 #include <tuple>
+#ifndef Q_OS_WIN
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,6 +46,21 @@ QByteArray zustand(qint64 nr, qint64 nr1, qint64 nr2)
 QStringList dateienIn(const QString &ordner)
 {
     return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Marks the file and its directory read-only for the one who runs the test,
+// or writable again.
+bool schreibschutz(const QString &datei, const QString &ordner, bool an)
+{
+#ifdef Q_OS_WIN
+    return an ? spielerkonto::erlaube(datei, false, false) && spielerkonto::erlaube(ordner, false, true)
+              : spielerkonto::erlaube(ordner, true, true) && spielerkonto::erlaube(datei, true, false);
+#else
+    return an ? ::chmod(QFile::encodeName(datei).constData(), 0444) == 0
+            && ::chmod(QFile::encodeName(ordner).constData(), 0555) == 0
+              : ::chmod(QFile::encodeName(ordner).constData(), 0755) == 0
+            && ::chmod(QFile::encodeName(datei).constData(), 0644) == 0;
+#endif
 }
 
 } // namespace
@@ -76,30 +94,29 @@ private slots:
         QVERIFY(partie::schreibe(datei, Alt));
 
         NullZufall zufall;
-        Form1 f(datei, zufall);
+        Handuhr uhr;
+        Hauptfenster f(datei, zufall, &uhr);
         f.show();
-        partie::beginne(f, QStringLiteral("Gast"));
+        partie::beginne(f, uhr, QStringLiteral("Gast"));
         const QByteArray nachStart = "[Wissolant]\r\nNr1=50\r\nNr=4\r\nNr2=Alt\r\n";
         QCOMPARE(partie::inhalt(datei), nachStart);
 
         // Directory and file both marked read-only: a file the player may
         // still write would be rewritten in place.
         if (art == QLatin1String("chmod")) {
-            QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0444), 0);
-            QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0555), 0);
+            QVERIFY(schreibschutz(datei, ordner, true));
         } else {
             QVERIFY(QDir().rename(ordner, weg));
             QVERIFY(partie::schreibe(ordner, "kein Verzeichnis"));
         }
 
-        QVERIFY(partie::bisZurNiederlage(f));
-        QCOMPARE(f.stand().Rekord.wert(), QStringLiteral("100"));
-        QCOMPARE(f.stand().Rekordhalter.wert(), QStringLiteral("Gast"));
-        QCOMPARE(f.stand().Versuche.wert(), 4);
+        QVERIFY(partie::bisZurNiederlage(f, uhr));
+        QCOMPARE(f.spiel().stand().rekord, QStringLiteral("100"));
+        QCOMPARE(f.spiel().stand().rekordhalter, QStringLiteral("Gast"));
+        QCOMPARE(f.spiel().stand().versuche, 4);
 
         if (art == QLatin1String("chmod")) {
-            QCOMPARE(::chmod(QFile::encodeName(ordner).constData(), 0755), 0);
-            QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
+            QVERIFY(schreibschutz(datei, ordner, false));
         } else {
             QCOMPARE(partie::inhalt(ordner), QByteArray("kein Verzeichnis"));
             QVERIFY(QFile::remove(ordner));
@@ -108,8 +125,8 @@ private slots:
         QCOMPARE(partie::inhalt(datei), nachStart);
         QCOMPARE(dateienIn(ordner), QStringList{QStringLiteral("Wissolant.wso")});
 
-        f.Image44_Click();
-        partie::beginne(f, QStringLiteral("Gast"));
+        f.spiel().neuerVersuch();
+        partie::beginne(f, uhr, QStringLiteral("Gast"));
         QCOMPARE(partie::inhalt(datei), QByteArray("[Wissolant]\r\nNr1=50\r\nNr=5\r\nNr2=Alt\r\n"));
     }
 
@@ -117,6 +134,9 @@ private slots:
     // half-written temporary file is left taking the last bytes.
     void platteVoll()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a small disk of its own (a tmpfs mount) can only be had on Linux");
+#else
         QTemporaryDir basis;
         const QString ordner = basis.filePath(QStringLiteral("klein"));
         QVERIFY(QDir().mkdir(ordner));
@@ -148,21 +168,23 @@ private slots:
         }
 
         NullZufall zufall;
-        Form1 f(datei, zufall);
+        Handuhr uhr;
+        Hauptfenster f(datei, zufall, &uhr);
         f.show();
-        partie::beginne(f, QStringLiteral("Gast"));
-        QVERIFY(partie::bisZurNiederlage(f));
-        QCOMPARE(f.stand().Versuche.wert(), 4);
-        QCOMPARE(f.stand().Rekord.wert(), QStringLiteral("100"));
+        partie::beginne(f, uhr, QStringLiteral("Gast"));
+        QVERIFY(partie::bisZurNiederlage(f, uhr));
+        QCOMPARE(f.spiel().stand().versuche, 4);
+        QCOMPARE(f.spiel().stand().rekord, QStringLiteral("100"));
         QCOMPARE(partie::inhalt(datei), Alt);
         QCOMPARE(dateienIn(ordner), (QStringList{QStringLiteral("fueller"), QStringLiteral("Wissolant.wso")}));
 
         // Room again: the next attempt is stored.
         QVERIFY(QFile::remove(fueller));
-        f.Image44_Click();
-        partie::beginne(f, QStringLiteral("Gast"));
+        f.spiel().neuerVersuch();
+        partie::beginne(f, uhr, QStringLiteral("Gast"));
         QCOMPARE(leseEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QString()),
                  QStringLiteral("5"));
+#endif
     }
 
     // A writer killed at random moments, many times over: the file always
@@ -192,14 +214,25 @@ private slots:
             QVERIFY(spielerkonto::erlaube(ordner.path(), false, true));
             std::tie(befehl, argumente) = spielerkonto::alsSpieler(befehl, argumente);
         }
+        // The folder is left as it was found, so that it can be removed.
+        const auto wieder = qScopeGuard([&] {
+            if (amOrt)
+                spielerkonto::erlaube(ordner.path(), true, true);
+        });
         QRandomGenerator zufall(7);
         qint64 zuletzt = 0;
         int mitFortschritt = 0;
         int zwischenDenSchluesseln = 0;
         QElapsedTimer uhr;
         uhr.start();
+#ifdef Q_OS_WIN
+        // Every run starts a program under Wine, which takes most of a second.
+        constexpr int mindestens = 50;
+#else
+        constexpr int mindestens = 150;
+#endif
         int lauf = 0;
-        for (; lauf < 150 || (mitFortschritt < 20 && uhr.elapsed() < 90000); ++lauf) {
+        for (; lauf < mindestens || (mitFortschritt < 20 && uhr.elapsed() < 90000); ++lauf) {
             QProcess p;
             p.start(befehl, argumente);
             QVERIFY(p.waitForStarted());
@@ -256,9 +289,10 @@ private slots:
         QProcess halter;
         halter.start(QStringLiteral(WISSOLANT_SCHREIBER), {QStringLiteral("halte"), datei});
         QVERIFY(halter.waitForReadyRead(30000));
-        QCOMPARE(halter.readLine(), QByteArray("bereit\n"));
+        QCOMPARE(halter.readLine().trimmed(), QByteArray("bereit")); // CR LF on Windows
 
-        schreibeEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"));
+        // A short wait: how long it is does not matter, only that it ends.
+        schreibeEintrag(datei, QStringLiteral("Wissolant"), QStringLiteral("Nr"), QStringLiteral("9"), 50);
         QCOMPARE(partie::inhalt(datei), Alt);
 
         halter.kill();

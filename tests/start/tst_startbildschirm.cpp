@@ -4,18 +4,17 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
 #include "Textfeld.h"
 #include "Twips.h"
-#include "SkriptZufall.h"
+#include "Spielrunde.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -35,7 +34,8 @@ class TestStartbildschirm : public QObject
 
     QTemporaryDir m_dir;
     SkriptZufall m_zufall;
-    std::unique_ptr<Form1> m_form;
+    Handuhr m_uhr;
+    std::unique_ptr<Hauptfenster> m_form;
 
     QString datei() const { return m_dir.filePath(QStringLiteral("Wissolant.wso")); }
     QWidget *kind(const char *name) const
@@ -47,7 +47,7 @@ class TestStartbildschirm : public QObject
     }
     void neuLaden()
     {
-        m_form = std::make_unique<Form1>(datei(), m_zufall);
+        m_form = std::make_unique<Hauptfenster>(datei(), m_zufall, &m_uhr);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -63,16 +63,19 @@ private slots:
 
     void fenster()
     {
-        QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(m_form->objectName(), QStringLiteral("Hauptfenster"));
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Wissolant"));
-        QCOMPARE(m_form->size(), QSize(Form1::Breite, Form1::Hoehe));
+        QCOMPARE(m_form->size(), QSize(Hauptfenster::Breite, Hauptfenster::Hoehe));
         QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
         QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(m_form->palette().color(QPalette::Window), QColor(Qt::black));
-        // Every control of the window lies fully inside the client area.
+        // Every control of the window lies fully inside the client area; the
+        // panels, as the design has them, reach a few pixels past its foot.
         for (QWidget *w : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (qobject_cast<Rahmen *>(w))
-                continue; // panels are parked out of sight while closed
+            if (qobject_cast<Rahmen *>(w)) {
+                QVERIFY2(m_form->rect().contains(w->geometry().topLeft()), qPrintable(w->objectName()));
+                continue;
+            }
             QVERIFY2(m_form->rect().contains(w->geometry()), qPrintable(w->objectName()));
         }
     }
@@ -84,16 +87,16 @@ private slots:
             if (w->isVisible())
                 sichtbar << w->objectName();
         sichtbar.sort();
-        QCOMPARE(sichtbar, QStringList({"Image21", "Image37", "Image47", "Image49", "Image55", "Label1", "Label2"}));
-        QCOMPARE(static_cast<Beschriftung *>(kind("Label1"))->text(), QStringLiteral("Willkommen bei dem Grübelturm"));
-        QCOMPARE(static_cast<Beschriftung *>(kind("Label2"))->text(), QString());
-        for (const char *n : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"})
-            QCOMPARE(twips::oben(kind(n)), 10000);
-        for (const char *n : {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5"})
-            QVERIFY(!m_form->findChild<QTimer *>(QLatin1String(n))->isActive());
+        QCOMPARE(sichtbar, QStringList({"highscoreBild", "infosBild", "logo", "meldung", "spielInfosBild", "startBild", "status"}));
+        QCOMPARE(static_cast<Beschriftung *>(kind("meldung"))->text(), QStringLiteral("Willkommen bei dem Grübelturm"));
+        QCOMPARE(static_cast<Beschriftung *>(kind("status"))->text(), QString());
+        for (const char *n : {"einfuehrungBisAcht", "einfuehrungAbNeun", "highscorePanel", "namePanel", "bonusPanel"})
+            QVERIFY(kind(n)->isHidden());
+        for (int i = 0; i < Taktgeber::Anzahl; ++i)
+            QVERIFY(!m_uhr.laeuft(static_cast<Taktgeber::Uhr>(i)));
         for (int i = 0; i < 8; ++i)
-            QVERIFY(!m_form->form().antwort(i)->isEnabled());
-        auto *bar = static_cast<Linie *>(kind("Line1"));
+            QVERIFY(!m_form->widgets().antworten[i]->isEnabled());
+        auto *bar = static_cast<Linie *>(kind("countdownBalken"));
         QCOMPARE(QList<int>({bar->x1(), bar->y1(), bar->x2(), bar->y2()}), QList<int>({2000, 2160, 8000, 2160}));
         QCOMPARE(bar->breite(), 2);
         QCOMPARE(bar->farbe(), QColor(farbeAusBgr(0x0000FFFF)));
@@ -103,30 +106,30 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("Logo") << "Image21" << QRect(1920, 120, 6255, 1905);
-        QTest::newRow("Meldung") << "Label1" << QRect(1920, 2640, 6375, 1575);
-        QTest::newRow("Status") << "Label2" << QRect(2160, 2280, 7815, 375);
-        QTest::newRow("Spieler") << "Label24" << QRect(120, 480, 1695, 375);
-        QTest::newRow("Punktestand") << "Label25" << QRect(120, 840, 1575, 495);
-        QTest::newRow("Einsatz") << "Label20" << QRect(8520, 1200, 735, 375);
-        QTest::newRow("A nach dem Laden") << "Commanda" << QRect(1560, 4320, 2295, 615);
-        QTest::newRow("D nach dem Laden") << "Commandd" << QRect(4320, 5400, 2295, 615);
-        QTest::newRow("Richtig") << "Image40" << QRect(1920, 2040, 6495, 2400);
-        QTest::newRow("naechste Aufgabe 2-8") << "Image42" << QRect(240, 4920, 1785, 975);
-        QTest::newRow("Foto 19") << "Image19" << QRect(8520, 4080, 1500, 1950);
-        QTest::newRow("Start") << "Image37" << QRect(4320, 5760, 2250, 1140);
-        QTest::newRow("Ende") << "Image45" << QRect(240, 5880, 2130, 1140);
-        QTest::newRow("Highscore") << "Image47" << QRect(360, 6360, 1890, 585);
-        QTest::newRow("Konsole") << "Text10" << QRect(120, 120, 1695, 285);
-        QTest::newRow("Versuche") << "Text9" << QRect(1320, 2160, 855, 375);
-        QTest::newRow("Weihnachtsmann") << "Image56" << QRect(600, 1680, 480, 495);
-        QTest::newRow("Name im Highscore") << "Text15" << QRect(240, 3120, 4455, 615);
-        QTest::newRow("Punkte im Highscore") << "Text14" << QRect(4800, 2880, 5055, 990);
-        QTest::newRow("Namensfeld") << "Text12" << QRect(1320, 2280, 6735, 615);
-        QTest::newRow("Bonus 3") << "Image53" << QRect(7560, 2880, 1245, 1200);
-        QTest::newRow("Aufgabe 1") << "Image22" << QRect(1320, 480, 7365, 2745);
-        QTest::newRow("weiter 9-15") << "Image39" << QRect(8880, 3600, 1530, 705);
-        QTest::newRow("Erklaerung 9-15") << "Label10" << QRect(1800, 3240, 6855, 1095);
+        QTest::newRow("Logo") << "logo" << QRect(1920, 120, 6255, 1905);
+        QTest::newRow("Meldung") << "meldung" << QRect(1920, 2640, 6375, 1575);
+        QTest::newRow("Status") << "status" << QRect(2160, 2280, 7815, 375);
+        QTest::newRow("Spieler") << "spielerAnzeige" << QRect(120, 480, 1695, 375);
+        QTest::newRow("Punktestand") << "punkteAnzeige" << QRect(120, 840, 1575, 495);
+        QTest::newRow("Einsatz") << "einsatzAnzeige" << QRect(8520, 1200, 735, 375);
+        QTest::newRow("A nach dem Laden") << "antwortA" << QRect(1560, 4320, 2295, 615);
+        QTest::newRow("D nach dem Laden") << "antwortD" << QRect(4320, 5400, 2295, 615);
+        QTest::newRow("Richtig") << "richtigBild" << QRect(1920, 2040, 6495, 2400);
+        QTest::newRow("naechste Aufgabe 2-8") << "naechsteBisAcht" << QRect(240, 4920, 1785, 975);
+        QTest::newRow("Foto 19") << "foto19" << QRect(8520, 4080, 1500, 1950);
+        QTest::newRow("Start") << "startBild" << QRect(4320, 5760, 2250, 1140);
+        QTest::newRow("Ende") << "endeBild" << QRect(240, 5880, 2130, 1140);
+        QTest::newRow("Highscore") << "highscoreBild" << QRect(360, 6360, 1890, 585);
+        QTest::newRow("Konsole") << "konsole" << QRect(120, 120, 1695, 285);
+        QTest::newRow("Versuche") << "versucheAnzeige" << QRect(1320, 2160, 855, 375);
+        QTest::newRow("Weihnachtsmann") << "weihnachtsmann" << QRect(600, 1680, 480, 495);
+        QTest::newRow("Name im Highscore") << "rekordhalterAnzeige" << QRect(240, 3120, 4455, 615);
+        QTest::newRow("Punkte im Highscore") << "rekordAnzeige" << QRect(4800, 2880, 5055, 990);
+        QTest::newRow("Namensfeld") << "namensfeld" << QRect(1320, 2280, 6735, 615);
+        QTest::newRow("Bonus 3") << "bonusBild3" << QRect(7560, 2880, 1245, 1200);
+        QTest::newRow("Aufgabe 1") << "aufgabenBild1" << QRect(1320, 480, 7365, 2745);
+        QTest::newRow("weiter 9-15") << "weiterAbNeun" << QRect(8880, 3600, 1530, 705);
+        QTest::newRow("Erklaerung 9-15") << "erklaerungAbNeun" << QRect(1800, 3240, 6855, 1095);
     }
     void plaetzeUndGroessen()
     {
@@ -140,15 +143,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<qreal>("punkte");
         QTest::addColumn<unsigned>("farbe");
-        QTest::newRow("Label1") << "Label1" << 15.75 << 0x0000FF00u;
-        QTest::newRow("Label2") << "Label2" << 12.0 << 0x0080FF80u;
-        QTest::newRow("Label24") << "Label24" << 15.75 << 0x00008000u;
-        QTest::newRow("Label25") << "Label25" << 21.75 << 0x0000C000u;
-        QTest::newRow("Label14") << "Label14" << 14.25 << 0x000000FFu;
-        QTest::newRow("Label20") << "Label20" << 15.75 << 0x000080FFu;
-        QTest::newRow("Label13") << "Label13" << 21.75 << 0x00FFFF00u;
-        QTest::newRow("Label17") << "Label17" << 21.75 << 0x00FF0000u;
-        QTest::newRow("Label18") << "Label18" << 14.25 << 0x00FFFF00u;
+        QTest::newRow("meldung") << "meldung" << 15.75 << 0x0000FF00u;
+        QTest::newRow("status") << "status" << 12.0 << 0x0080FF80u;
+        QTest::newRow("spielerAnzeige") << "spielerAnzeige" << 15.75 << 0x00008000u;
+        QTest::newRow("punkteAnzeige") << "punkteAnzeige" << 21.75 << 0x0000C000u;
+        QTest::newRow("einsatzUeberschrift") << "einsatzUeberschrift" << 14.25 << 0x000000FFu;
+        QTest::newRow("einsatzAnzeige") << "einsatzAnzeige" << 15.75 << 0x000080FFu;
+        QTest::newRow("nameUeberschrift") << "nameUeberschrift" << 21.75 << 0x00FFFF00u;
+        QTest::newRow("punkteUeberschrift") << "punkteUeberschrift" << 21.75 << 0x00FF0000u;
+        QTest::newRow("bonusErklaerung") << "bonusErklaerung" << 14.25 << 0x00FFFF00u;
     }
     void schriftenUndFarben()
     {
@@ -163,8 +166,8 @@ private slots:
     void antwortknoepfe()
     {
         for (int i = 0; i < 8; ++i) {
-            Knopf *k = m_form->form().antwort(i);
-            QCOMPARE(k->objectName(), QStringLiteral("Command") + QChar(u'a' + i));
+            Knopf *k = m_form->widgets().antworten[i];
+            QCOMPARE(k->objectName(), QStringLiteral("antwort") + QChar(u'A' + i));
             QCOMPARE(k->text(), QString(QChar(u'A' + i)) + u':');
             QCOMPARE(k->farbe(), QColor(farbeAusBgr(0x00FFFF00)));
             QCOMPARE(k->font().pointSizeF(), 9.75);
@@ -174,18 +177,17 @@ private slots:
 
     void highscoreOhneDatei()
     {
-        QTest::mouseClick(kind("Image47"), Qt::LeftButton);
-        QVERIFY(kind("Frame3")->isVisible());
-        QCOMPARE(inTwips(kind("Frame3")).topLeft(), QPoint(120, 2280));
-        QCOMPARE(static_cast<Textfeld *>(kind("Text14"))->text(), QStringLiteral("0"));
-        QCOMPARE(static_cast<Textfeld *>(kind("Text15"))->text(), QStringLiteral("unbekannt"));
-        QVERIFY(static_cast<Textfeld *>(kind("Text14"))->isReadOnly());
+        QTest::mouseClick(kind("highscoreBild"), Qt::LeftButton);
+        QVERIFY(kind("highscorePanel")->isVisible());
+        QCOMPARE(inTwips(kind("highscorePanel")).topLeft(), QPoint(120, 2280));
+        QCOMPARE(static_cast<Textfeld *>(kind("rekordAnzeige"))->text(), QStringLiteral("0"));
+        QCOMPARE(static_cast<Textfeld *>(kind("rekordhalterAnzeige"))->text(), QStringLiteral("unbekannt"));
+        QVERIFY(static_cast<Textfeld *>(kind("rekordAnzeige"))->isReadOnly());
         QVERIFY(!QFile::exists(datei())); // looking writes nothing
 
-        QTest::mouseClick(kind("Image48"), Qt::LeftButton);
-        QVERIFY(!kind("Frame3")->isVisible());
-        QCOMPARE(twips::oben(kind("Frame3")), 10000);
-        QVERIFY(kind("Image37")->isVisible());
+        QTest::mouseClick(kind("zurueckBild"), Qt::LeftButton);
+        QVERIFY(!kind("highscorePanel")->isVisible());
+        QVERIFY(kind("startBild")->isVisible());
     }
 
     void highscoreAusDatei()
@@ -196,30 +198,35 @@ private slots:
         f.write("[Wissolant]\r\nNr=6\r\nNr1=0412\r\nNr2=J\xc3\xbcrgen\r\n");
         f.close();
         neuLaden();
-        QCOMPARE(m_form->stand().Versuche(), 6);
-        QCOMPARE(m_form->stand().Rekord(), QStringLiteral("412"));
-        QTest::mouseClick(kind("Image47"), Qt::LeftButton);
-        QCOMPARE(static_cast<Textfeld *>(kind("Text14"))->text(), QStringLiteral("412"));
-        QCOMPARE(static_cast<Textfeld *>(kind("Text15"))->text(), u"Jürgen"_qs);
-        QCOMPARE(static_cast<Textfeld *>(kind("Text9"))->text(), QStringLiteral("6"));
+        QCOMPARE(m_form->spiel().stand().versuche, 6);
+        QCOMPARE(m_form->spiel().stand().rekord, QStringLiteral("412"));
+        QTest::mouseClick(kind("highscoreBild"), Qt::LeftButton);
+        QCOMPARE(static_cast<Textfeld *>(kind("rekordAnzeige"))->text(), QStringLiteral("412"));
+        QCOMPARE(static_cast<Textfeld *>(kind("rekordhalterAnzeige"))->text(), u"Jürgen"_qs);
+        QCOMPARE(static_cast<Textfeld *>(kind("versucheAnzeige"))->text(), QStringLiteral("6"));
     }
 
     void startBildOeffnetNamenseingabe()
     {
-        m_form->stand().Punktestand.setze(77);
-        m_form->stand().Spieler.setze(QStringLiteral("Vorher"));
-        auto *konsole = static_cast<Textfeld *>(kind("Text10"));
+        // An attempt lost with a score, then the start screen of the next one.
+        Spielrunde runde{m_form->spiel(), m_zufall, m_uhr};
+        runde.beginne(QStringLiteral("Vorher"), 1, 5, 1, 1);
+        runde.einfuehrungAbwarten();
+        runde.falsch();
+        QVERIFY(m_form->spiel().stand().punktestand > 0);
+        QTest::mouseClick(kind("neuerVersuchBild"), Qt::LeftButton);
+        auto *konsole = static_cast<Textfeld *>(kind("konsole"));
         konsole->show();
         konsole->setText(QStringLiteral("kerz"));
-        QTest::mouseClick(kind("Image37"), Qt::LeftButton);
-        QVERIFY(kind("Frame4")->isVisible());
-        QCOMPARE(inTwips(kind("Frame4")).topLeft(), QPoint(120, 2280));
-        QVERIFY(!kind("Image55")->isVisible());
+        QTest::mouseClick(kind("startBild"), Qt::LeftButton);
+        QVERIFY(kind("namePanel")->isVisible());
+        QCOMPARE(inTwips(kind("namePanel")).topLeft(), QPoint(120, 2280));
+        QVERIFY(!kind("spielInfosBild")->isVisible());
         QVERIFY(!konsole->isVisible());
         QCOMPARE(konsole->text(), QString());
-        QCOMPARE(m_form->stand().Punktestand(), 0);
-        QCOMPARE(static_cast<Beschriftung *>(kind("Label25"))->text(), QStringLiteral("0"));
-        QCOMPARE(m_form->stand().Spieler(), QStringLiteral("Vorher"));
+        QCOMPARE(m_form->spiel().stand().punktestand, 0);
+        QCOMPARE(static_cast<Beschriftung *>(kind("punkteAnzeige"))->text(), QStringLiteral("0"));
+        QCOMPARE(m_form->spiel().stand().spieler, QStringLiteral("Vorher"));
     }
 
     // Which clicks keep a half-typed code in the hidden console.
@@ -227,16 +234,16 @@ private slots:
     {
         QTest::addColumn<QString>("bild");
         QTest::addColumn<bool>("textBleibt");
-        QTest::newRow("Highscore") << "Image47" << false;
-        QTest::newRow("Infos") << "Image49" << false;
-        QTest::newRow("Spiel-Infos") << "Image55" << false;
-        QTest::newRow("Cheats") << "Image64" << true;
+        QTest::newRow("Highscore") << "highscoreBild" << false;
+        QTest::newRow("Infos") << "infosBild" << false;
+        QTest::newRow("Spiel-Infos") << "spielInfosBild" << false;
+        QTest::newRow("Cheats") << "cheatsBild" << true;
     }
     void konsoleBeiKlicks()
     {
         QFETCH(QString, bild);
         QFETCH(bool, textBleibt);
-        auto *konsole = static_cast<Textfeld *>(kind("Text10"));
+        auto *konsole = static_cast<Textfeld *>(kind("konsole"));
         konsole->show();
         konsole->setText(QStringLiteral("neb"));
         auto *b = static_cast<Bild *>(kind(bild.toLatin1().constData()));
@@ -250,17 +257,23 @@ private slots:
 
     void schliessenFuehrtZumAbschied()
     {
-        QSignalSpy verlassen(m_form.get(), &Form1::verlassen);
-        m_form->form().Timer3->start();
+        QSignalSpy verlassen(m_form.get(), &Hauptfenster::verlassen);
+        Spielrunde{m_form->spiel(), m_zufall, m_uhr}.oeffneAufgabe(1, 1);
+        QVERIFY(m_uhr.laeuft(Taktgeber::Uhr::Countdown));
+        QFile d(datei());
+        QVERIFY(d.open(QIODevice::ReadOnly));
+        const QByteArray vorher = d.readAll();
+        d.close();
         QVERIFY(m_form->close());
         QCOMPARE(verlassen.count(), 1);
-        QVERIFY(!m_form->form().Timer3->isActive());
-        QVERIFY(!QFile::exists(datei())); // leaving writes nothing
+        QVERIFY(!m_uhr.laeuft(Taktgeber::Uhr::Countdown));
+        QVERIFY(d.open(QIODevice::ReadOnly));
+        QCOMPARE(d.readAll(), vorher); // leaving writes nothing
 
         neuLaden();
-        QSignalSpy verlassen2(m_form.get(), &Form1::verlassen);
-        m_form->form().Image45->show(); // as on the end screens
-        QTest::mouseClick(m_form->form().Image45, Qt::LeftButton);
+        QSignalSpy verlassen2(m_form.get(), &Hauptfenster::verlassen);
+        m_form->widgets().endeBild->show(); // as on the end screens
+        QTest::mouseClick(m_form->widgets().endeBild, Qt::LeftButton);
         QCOMPARE(verlassen2.count(), 1);
         QVERIFY(!m_form->isVisible());
     }

@@ -3,46 +3,34 @@
 #pragma once
 
 // A main window on a temporary settings file, with chance under the test's
-// control, and the few moves a player makes, played through the window's
-// own handlers.
+// control and time on a hand-driven clock, and the moves a player makes,
+// played as mouse clicks that the window's own hit-testing delivers.
 
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
-#include "Form1.h"
-#include "Form1Ui.h"
-#include "Fragenkatalog.h"
+#include "Hauptfenster.h"
+#include "HauptfensterUi.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
+#include "Spielrunde.h"
 #include "Textfeld.h"
 #include "Twips.h"
-#include "SkriptZufall.h"
-#include "Spielzug.h"
-#include "Zufall.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
-// Stake ranges and id pools of the fifteen tasks, written out from the
-// game's rules, not taken from the code under test.
-struct Aufgabenziehung
+// A left click in the middle of `w`, sent to its window as the windowing
+// system would, so that it lands on whatever the player would hit there.
+inline void klickeAuf(QWidget *w, Qt::KeyboardModifiers tasten = {})
 {
-    int einsatzN, einsatzA, idN, idA;
-};
-inline constexpr Aufgabenziehung Ziehung[16] = {
-    {0, 0, 0, 0},
-    {11, 5, 40, 1},   {6, 10, 20, 21},   {11, 10, 20, 41}, {6, 15, 20, 61},  {21, 10, 20, 81},
-    {11, 20, 20, 101}, {31, 10, 20, 121}, {21, 20, 20, 141}, {41, 10, 20, 161}, {31, 20, 20, 181},
-    {31, 30, 20, 201}, {51, 30, 20, 221}, {51, 40, 20, 241}, {61, 50, 20, 261}, {101, 100, 20, 281},
-};
-
-using spielzug::falscherKnopf;
-using spielzug::rechterKnopf;
+    QWidget *fenster = w->window();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, tasten, w->mapTo(fenster, w->rect().center()));
+}
 
 class Spieltisch
 {
@@ -55,12 +43,14 @@ public:
     void oeffne()
     {
         f.reset();
-        f = std::make_unique<Form1>(datei(), zufall);
+        f = std::make_unique<Hauptfenster>(datei(), zufall, &uhr);
         f->show();
     }
 
-    Form1Ui &ui() { return f->form(); }
-    Spielstand &stand() { return f->stand(); }
+    HauptfensterUi &ui() { return f->widgets(); }
+    Spiel &spiel() { return f->spiel(); }
+    const Spiel::Stand &stand() { return f->spiel().stand(); }
+    Spielrunde runde() { return {f->spiel(), zufall, uhr}; }
 
     QByteArray bytes() const
     {
@@ -74,67 +64,82 @@ public:
             d.write(inhalt);
     }
 
-    // Start picture, name, bonus pick and the five bonus ticks: task 1's
-    // panel is open afterwards. An empty `name` confirms the field as it is.
+    // Start picture, name, bonus pick and the two and a half seconds after
+    // it: task 1's panel is open afterwards. A null `name` confirms the
+    // field as it is.
     void starte(const QString &name, int bonus, int punkte, int buttons, int id)
     {
-        f->Image37_Click();
-        if (!name.isNull()) {
-            ui().Text12->setText(name);
-        }
-        f->Image50_Click();
-        zufall.lege(bonus, 3, 1);
-        f->Image51_Click();
-        zufall.lege(punkte, 11, 5);
-        zufall.lege(buttons, 8, 1);
-        zufall.lege(id, 40, 1);
-        for (int i = 0; i < 5; ++i)
-            f->Timer4_Timer();
+        klickeAuf(ui().startBild);
+        if (!name.isNull())
+            ui().namensfeld->setText(name);
+        klickeAuf(ui().nameWeiterBild);
+        zufall.lege(bonus, ziehung::bonus().n, ziehung::bonus().a);
+        klickeAuf(ui().bonusBilder[0]);
+        zufall.lege(punkte, ziehung::einsatz(1).n, ziehung::einsatz(1).a);
+        zufall.lege(buttons, ziehung::buttons().n, ziehung::buttons().a);
+        zufall.lege(id, ziehung::kennungen(1).n, ziehung::kennungen(1).a);
+        uhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
     }
 
     // Lets the open intro panel run its seven seconds.
-    void panelAbwarten() { spielzug::panelAbwarten(*f); }
+    void panelAbwarten() { runde().einfuehrungAbwarten(); }
 
     // Clicks the next-task picture with the draws of the task it prepares.
     void naechste(int punkte, int buttons, int buttons2, int id)
     {
-        const int k = stand().Fragen.wert();
-        zufall.lege(punkte, Ziehung[k].einsatzN, Ziehung[k].einsatzA);
-        zufall.lege(buttons, 8, 1);
-        if (k == 14)
-            zufall.lege(buttons2, 2, 1);
-        if (k == 15)
-            zufall.lege(buttons2, 4, 3);
-        zufall.lege(id, Ziehung[k].idN, Ziehung[k].idA);
-        k <= 8 ? f->Image42_Click() : f->Image43_Click();
+        const int k = stand().aufgabe;
+        runde().legeAufgabe(k, punkte, buttons, buttons2, id);
+        klickeAuf(k <= 8 ? ui().naechsteBisAcht : ui().naechsteAbNeun);
     }
 
-    void klicke(int knopf) { spielzug::klicke(*f, knopf); }
-    void richtig() { klicke(rechterKnopf(stand().ZufallFrage.wert())); }
-    void falsch() { klicke(falscherKnopf(stand().ZufallFrage.wert())); }
+    void klicke(int knopf) { klickeAuf(ui().antworten[knopf]); }
+    void richtig() { klicke(Spielrunde::rechterKnopf(stand().frage)); }
+    void falsch() { klicke(Spielrunde::falscherKnopf(stand().frage)); }
 
     // Plays right answers until task `bis` is open and its countdown runs;
     // every task takes the lowest id of its pool and the lowest stake.
     void spieleBis(int bis)
     {
         panelAbwarten();
-        while (stand().Fragen.wert() < bis) {
+        while (stand().aufgabe < bis) {
             richtig();
-            const int k = stand().Fragen.wert();
-            naechste(Ziehung[k].einsatzA, 1, k == 15 ? 3 : 1, Ziehung[k].idA);
+            const int k = stand().aufgabe;
+            naechste(ziehung::einsatz(k).a, 1, ziehung::buttons2(k).a, ziehung::kennungen(k).a);
             panelAbwarten();
         }
     }
 
     // Task k open with question `id` on show and its countdown running.
-    void oeffneAufgabe(int k, int id) { spielzug::oeffneAufgabe(*f, zufall, k, id); }
+    void oeffneAufgabe(int k, int id)
+    {
+        starte(QString(), 1, ziehung::einsatz(1).a, 1, k == 1 ? id : 1);
+        panelAbwarten();
+        while (stand().aufgabe < k) {
+            richtig();
+            const int n = stand().aufgabe;
+            naechste(ziehung::einsatz(n).a, 1, ziehung::buttons2(n).a, n == k ? id : ziehung::kennungen(n).a);
+            panelAbwarten();
+        }
+    }
 
     SkriptZufall zufall;
-    std::unique_ptr<Form1> f;
+    Handuhr uhr;
+    std::unique_ptr<Hauptfenster> f;
 
 private:
     QTemporaryDir m_ordner;
 };
+
+using Uhr = Taktgeber::Uhr;
+using namespace std::chrono_literals;
+inline int rechterKnopf(int id)
+{
+    return Spielrunde::rechterKnopf(id);
+}
+inline int falscherKnopf(int id)
+{
+    return Spielrunde::falscherKnopf(id);
+}
 
 inline QColor farbe(unsigned bgr)
 {

@@ -5,14 +5,14 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Cheats.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "Info.h"
 #include "Knopf.h"
 #include "Rahmen.h"
 #include "Regeln.h"
 #include "Textfeld.h"
 #include "Twips.h"
-#include "Zufall.h"
+#include "Spieltisch.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,18 +61,19 @@ private slots:
 private:
     void drueckeQ(Qt::KeyboardModifiers mod = Qt::NoModifier);
     void tippe(const QString &text);
-    void vergleiche(const Aussehen &a, bool mitLabel2 = true);
+    void vergleiche(const Aussehen &a, bool mitStatus = true);
 
     QTemporaryDir m_dir;
-    UhrZufall m_zufall;
-    std::unique_ptr<Form1> m_form;
-    Form1Ui *ui = nullptr;
+    SkriptZufall m_zufall;
+    Handuhr m_uhr;
+    std::unique_ptr<Hauptfenster> m_form;
+    HauptfensterUi *ui = nullptr;
 };
 
 void TstCheatKonsole::init()
 {
-    m_form = std::make_unique<Form1>(m_dir.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
-    ui = &m_form->form();
+    m_form = std::make_unique<Hauptfenster>(m_dir.filePath(QStringLiteral("Wissolant.wso")), m_zufall, &m_uhr);
+    ui = &m_form->widgets();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
@@ -94,20 +95,20 @@ void TstCheatKonsole::drueckeQ(Qt::KeyboardModifiers mod)
 
 void TstCheatKonsole::tippe(const QString &text)
 {
-    QTest::keyClicks(ui->Text10, text);
+    QTest::keyClicks(ui->konsole, text);
 }
 
-void TstCheatKonsole::vergleiche(const Aussehen &a, bool mitLabel2)
+void TstCheatKonsole::vergleiche(const Aussehen &a, bool mitStatus)
 {
-    for (int n = 56; n <= 59; ++n)
-        QCOMPARE(!ui->bild(n)->isHidden(), a.weihnachten);
-    for (int n = 60; n <= 63; ++n)
-        QCOMPARE(!ui->bild(n)->isHidden(), a.geister);
-    QCOMPARE(ui->Label1->farbe().rgb(), a.label1);
-    if (mitLabel2)
-        QCOMPARE(ui->Label2->farbe().rgb(), a.label2);
-    QCOMPARE(ui->Label24->farbe().rgb(), a.label24);
-    QCOMPARE(ui->Label25->farbe().rgb(), a.label25);
+    for (Bild *b : ui->weihnachtsDeko)
+        QCOMPARE(!b->isHidden(), a.weihnachten);
+    for (Bild *b : ui->geisterDeko)
+        QCOMPARE(!b->isHidden(), a.geister);
+    QCOMPARE(ui->meldung->farbe().rgb(), a.label1);
+    if (mitStatus)
+        QCOMPARE(ui->status->farbe().rgb(), a.label2);
+    QCOMPARE(ui->spielerAnzeige->farbe().rgb(), a.label24);
+    QCOMPARE(ui->punkteAnzeige->farbe().rgb(), a.label25);
 }
 
 void TstCheatKonsole::qZeigtDieKonsole_data()
@@ -122,12 +123,12 @@ void TstCheatKonsole::qZeigtDieKonsole_data()
     QTest::newRow("mit Strg") << "" << false << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
     // A key the focused control passes on, or one that reaches the window
     // while a control holds the focus, is not the window's.
-    QTest::newRow("Namensfeld") << "Text12" << false << Qt::KeyboardModifiers() << false;
-    QTest::newRow("Namensfeld, ans Fenster") << "Text12" << true << Qt::KeyboardModifiers() << false;
-    QTest::newRow("Antwortknopf") << "Commanda" << false << Qt::KeyboardModifiers() << false;
-    QTest::newRow("Antwortknopf mit Shift") << "Commanda" << false << Qt::KeyboardModifiers(Qt::ShiftModifier)
+    QTest::newRow("Namensfeld") << "namensfeld" << false << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Namensfeld, ans Fenster") << "namensfeld" << true << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Antwortknopf") << "antwortA" << false << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Antwortknopf mit Shift") << "antwortA" << false << Qt::KeyboardModifiers(Qt::ShiftModifier)
                                             << false;
-    QTest::newRow("Antwortknopf, ans Fenster") << "Commanda" << true << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Antwortknopf, ans Fenster") << "antwortA" << true << Qt::KeyboardModifiers() << false;
 }
 
 void TstCheatKonsole::qZeigtDieKonsole()
@@ -137,36 +138,36 @@ void TstCheatKonsole::qZeigtDieKonsole()
     QFETCH(Qt::KeyboardModifiers, mod);
     QFETCH(bool, sichtbar);
 
-    if (fokus == QLatin1String("Text12")) {
-        m_form->Image37_Click(); // opens the name entry
-        QVERIFY(ui->Frame4->isVisible());
-        ui->Text12->setFocus();
-    } else if (fokus == QLatin1String("Commanda")) {
-        ui->Commanda->show();
-        ui->Commanda->setEnabled(true);
-        ui->Commanda->setFocus();
+    if (fokus == QLatin1String("namensfeld")) {
+        klickeAuf(ui->startBild); // opens the name entry
+        QVERIFY(ui->namePanel->isVisible());
+        ui->namensfeld->setFocus();
+    } else if (fokus == QLatin1String("antwortA")) {
+        ui->antworten[0]->show();
+        ui->antworten[0]->setEnabled(true);
+        ui->antworten[0]->setFocus();
     }
     if (!fokus.isEmpty())
         QCOMPARE(QApplication::focusWidget()->objectName(), fokus);
 
-    QTest::keyClick(ui->Commanda, Qt::Key_W); // any other key does nothing
+    QTest::keyClick(ui->antworten[0], Qt::Key_W); // any other key does nothing
     if (direktAnsFenster)
         QTest::keyClick(m_form.get(), Qt::Key_Q, mod);
     else
         drueckeQ(mod);
-    QCOMPARE(ui->Text10->isVisible(), sichtbar);
-    QCOMPARE(ui->Text10->text(), QString());
-    if (fokus == QLatin1String("Text12") && !direktAnsFenster)
-        QVERIFY(ui->Text12->text().endsWith(QLatin1Char('q')));
+    QCOMPARE(ui->konsole->isVisible(), sichtbar);
+    QCOMPARE(ui->konsole->text(), QString());
+    if (fokus == QLatin1String("namensfeld") && !direktAnsFenster)
+        QVERIFY(ui->namensfeld->text().endsWith(QLatin1Char('q')));
     // The console does not take the focus.
-    QVERIFY(!ui->Text10->hasFocus());
+    QVERIFY(!ui->konsole->hasFocus());
 
     if (sichtbar) {
         // Shown twice is shown once.
         drueckeQ();
-        QVERIFY(ui->Text10->isVisible());
-        QCOMPARE(ui->Text10->text(), QString());
-        QCOMPARE(ui->Text10->geometry(), twips::rechteck(120, 120, 1695, 285));
+        QVERIFY(ui->konsole->isVisible());
+        QCOMPARE(ui->konsole->text(), QString());
+        QCOMPARE(ui->konsole->geometry(), twips::rechteck(120, 120, 1695, 285));
     }
 }
 
@@ -202,22 +203,22 @@ void TstCheatKonsole::codeWechseltDasAussehen()
     vergleiche(zuvor);
 
     drueckeQ();
-    QVERIFY(ui->Text10->isVisible());
+    QVERIFY(ui->konsole->isVisible());
     tippe(code.chopped(1));
     // Nothing happens before the last letter.
     vergleiche(zuvor);
-    QCOMPARE(ui->Text10->text(), code.chopped(1));
-    QVERIFY(ui->Text10->isVisible());
+    QCOMPARE(ui->konsole->text(), code.chopped(1));
+    QVERIFY(ui->konsole->isVisible());
 
     tippe(code.right(1));
     vergleiche(danach);
-    QVERIFY(ui->Text10->isHidden());
-    QCOMPARE(ui->Text10->text(), QString());
+    QVERIFY(ui->konsole->isHidden());
+    QCOMPARE(ui->konsole->text(), QString());
 
     // Q shows the console empty again.
     drueckeQ();
-    QVERIFY(ui->Text10->isVisible());
-    QCOMPARE(ui->Text10->text(), QString());
+    QVERIFY(ui->konsole->isVisible());
+    QCOMPARE(ui->konsole->text(), QString());
 }
 
 void TstCheatKonsole::nurGenauDerCode_data()
@@ -246,10 +247,10 @@ void TstCheatKonsole::nurGenauDerCode()
     if (getippt)
         tippe(text);
     else
-        ui->Text10->setText(text);
+        ui->konsole->setText(text);
     vergleiche(Geister);
-    QCOMPARE(ui->Text10->text(), text);
-    QVERIFY(ui->Text10->isVisible());
+    QCOMPARE(ui->konsole->text(), text);
+    QVERIFY(ui->konsole->isVisible());
 }
 
 void TstCheatKonsole::getippterCodeMitFokus()
@@ -257,24 +258,24 @@ void TstCheatKonsole::getippterCodeMitFokus()
     // The player clicks into the console and types; the assigned text runs
     // the same reaction as the typed one.
     drueckeQ();
-    ui->Text10->setFocus();
-    QVERIFY(ui->Text10->hasFocus());
+    ui->konsole->setFocus();
+    QVERIFY(ui->konsole->hasFocus());
     drueckeQ(); // a q into the console, not a key of the window
-    QCOMPARE(ui->Text10->text(), QStringLiteral("q"));
-    ui->Text10->clear();
+    QCOMPARE(ui->konsole->text(), QStringLiteral("q"));
+    ui->konsole->clear();
     for (QChar c : QStringLiteral("kerzenglanz"))
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     vergleiche(Weihnachten);
-    QVERIFY(ui->Text10->isHidden());
+    QVERIFY(ui->konsole->isHidden());
 
     // With the console gone, Q is the window's key again.
     drueckeQ();
-    QVERIFY(ui->Text10->isVisible());
-    QCOMPARE(ui->Text10->text(), QString());
+    QVERIFY(ui->konsole->isVisible());
+    QCOMPARE(ui->konsole->text(), QString());
 
-    ui->Text10->setText(QStringLiteral("alltag"));
+    ui->konsole->setText(QStringLiteral("alltag"));
     vergleiche(Schlicht);
-    QVERIFY(ui->Text10->isHidden());
+    QVERIFY(ui->konsole->isHidden());
 }
 
 void TstCheatKonsole::klicksSchliessenDieKonsole_data()
@@ -283,11 +284,11 @@ void TstCheatKonsole::klicksSchliessenDieKonsole_data()
     QTest::addColumn<bool>("bleibt");
     QTest::addColumn<QString>("fenster");
 
-    QTest::newRow("Image37 Start") << "Image37" << false << "";
-    QTest::newRow("Image47 Highscore") << "Image47" << false << "";
-    QTest::newRow("Image49 Info") << "Image49" << false << "info";
-    QTest::newRow("Image55 Spiel-Infos") << "Image55" << false << "regeln";
-    QTest::newRow("Image64 Cheats") << "Image64" << true << "Cheats";
+    QTest::newRow("Start") << "startBild" << false << "";
+    QTest::newRow("Highscore") << "highscoreBild" << false << "";
+    QTest::newRow("Info") << "infosBild" << false << "info";
+    QTest::newRow("Spiel-Infos") << "spielInfosBild" << false << "regeln";
+    QTest::newRow("Cheats") << "cheatsBild" << true << "Cheats";
 }
 
 void TstCheatKonsole::klicksSchliessenDieKonsole()
@@ -300,11 +301,11 @@ void TstCheatKonsole::klicksSchliessenDieKonsole()
     tippe(QStringLiteral("kerzengl"));
     auto *b = m_form->findChild<Bild *>(bild);
     QVERIFY(b);
-    b->show(); // Image64 shows only after a victory
+    b->show(); // 'Cheats' shows only after a victory
     emit b->geklickt();
 
-    QVERIFY(ui->Text10->isHidden());
-    QCOMPARE(ui->Text10->text(), bleibt ? QStringLiteral("kerzengl") : QString());
+    QVERIFY(ui->konsole->isHidden());
+    QCOMPARE(ui->konsole->text(), bleibt ? QStringLiteral("kerzengl") : QString());
     vergleiche(Schlicht);
 
     QWidget *offen[] = {Info::offen(), Regeln::offen(), Cheats::offen()};
@@ -320,10 +321,10 @@ void TstCheatKonsole::klicksSchliessenDieKonsole()
     // The main window stays usable beside it.
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    if (bild == QLatin1String("Image37"))
+    if (bild == QLatin1String("startBild"))
         return; // the name field holds the focus now
     drueckeQ();
-    QVERIFY(ui->Text10->isVisible());
+    QVERIFY(ui->konsole->isVisible());
     tippe(QStringLiteral("anz"));
     vergleiche(bleibt ? Weihnachten : Schlicht);
 
@@ -359,16 +360,15 @@ void TstCheatKonsole::aussehenUeberlebtDenNeuenVersuch()
     tippe(code);
     vergleiche(aussehen);
 
-    if (sieg)
-        m_form->stand().Fragen.setze(16);
-    else
-        m_form->stand().Verloren.setze(1);
+    Spielrunde runde{m_form->spiel(), m_zufall, m_uhr};
+    runde.oeffneAufgabe(sieg ? 15 : 1, sieg ? 281 : 1);
+    sieg ? runde.richtig() : runde.falsch();
     // The victory paints the status line yellow; a code typed later
     // sets it again.
     vergleiche(aussehen, !sieg);
-    m_form->Image44_Click();
+    klickeAuf(ui->neuerVersuchBild);
     vergleiche(aussehen, !sieg);
-    QVERIFY(ui->Text10->isHidden());
+    QVERIFY(ui->konsole->isHidden());
 }
 
 QTEST_MAIN(TstCheatKonsole)

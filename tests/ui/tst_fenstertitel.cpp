@@ -5,7 +5,7 @@
 // caption of each window and nothing after it.
 
 #include "Cheats.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "Info.h"
 #include "Regeln.h"
 #include "Start.h"
@@ -35,7 +35,7 @@ private slots:
 private:
     QTemporaryDir m_ordner;
     UhrZufall m_zufall;
-    std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<Hauptfenster> m_form1;
 };
 
 namespace {
@@ -81,8 +81,8 @@ void TstFenstertitel::titelleiste_data()
     QTest::addColumn<Oeffner>("zeige");
     QTest::addColumn<QString>("titel");
 
-    QTest::newRow("Form1") << Oeffner([this] {
-        m_form1 = std::make_unique<Form1>(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
+    QTest::newRow("Hauptfenster") << Oeffner([this] {
+        m_form1 = std::make_unique<Hauptfenster>(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
         m_form1->show();
         return m_form1.get();
     }) << "Wissolant";

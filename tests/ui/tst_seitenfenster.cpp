@@ -4,7 +4,7 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
-#include "CheatKonsole.h"
+#include "Spiel.h"
 #include "Cheats.h"
 #include "Ziehung.h"
 #include "Info.h"
@@ -283,16 +283,13 @@ void TstSeitenfenster::cheatsNenntDieCodesDerKonsole()
     // as the console takes it.
     const Beschriftung *zeilen[] = {w->Label4, w->Label6, w->Label5};
     const char *design[] = {"Weihnachts-Design", "Geister-Design", "normalen Design"};
+    const Spiel::Thema themen[] = {Spiel::Thema::Weihnachten, Spiel::Thema::Geister, Spiel::Thema::Alltag};
     for (int i = 0; i < 3; ++i) {
-        const CheatKonsole::Thema &t = CheatKonsole::themen()[i];
-        QCOMPARE(zeilen[i]->text(), QStringLiteral("%1   -   Das Spiel im %2").arg(QLatin1String(t.code),
+        QCOMPARE(zeilen[i]->text(), QStringLiteral("%1   -   Das Spiel im %2").arg(Spiel::code(themen[i]),
                                                                                   QLatin1String(design[i])));
         if (i > 0)
             QVERIFY(zeilen[i]->y() > zeilen[i - 1]->y());
     }
-    QCOMPARE(CheatKonsole::themen()[0].deko, CheatKonsole::Deko::Weihnachten);
-    QCOMPARE(CheatKonsole::themen()[1].deko, CheatKonsole::Deko::Geister);
-    QCOMPARE(CheatKonsole::themen()[2].deko, CheatKonsole::Deko::Keine);
 
     // The red pointer runs from the note into the screenshot's top-left quarter.
     const QRect bild = w->Image2->geometry();

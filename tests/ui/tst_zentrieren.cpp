@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Ende.h"
-#include "Form1.h"
+#include "Hauptfenster.h"
 #include "Intro.h"
 #include "StummerKlang.h"
 #include "Regeln.h"
@@ -51,7 +51,7 @@ void TestZentrieren::fenster()
     QTemporaryDir ordner;
     SkriptZufall zufall;
     StummerKlang klang;
-    Form1 form1(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
+    Hauptfenster form1(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
     Intro intro(zufall, klang, Tempo::ungebremst());
     Ende ende([] {}, Tempo::ungebremst());
     Regeln *regeln = Regeln::zeige();

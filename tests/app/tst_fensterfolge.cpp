@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's windows as a desktop lists them: one after another, and each
+// under a title of its own.
+
+#include "Bild.h"
+#include "Cheats.h"
+#include "Ende.h"
+#include "Hauptfenster.h"
+#include "Info.h"
+#include "Intro.h"
+#include "Programm.h"
+#include "Regeln.h"
+#include "StummerKlang.h"
+#include "Zufall.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstFensterfolge : public QObject
+{
+    Q_OBJECT
+private slots:
+    void vorspannFortVorDemHauptfenster();
+    void jedesFensterHeisstAnders();
+};
+
+namespace {
+
+// Whether the splash was still visible when the main window was shown.
+class HauptfensterGezeigt : public QObject
+{
+public:
+    explicit HauptfensterGezeigt(const QPointer<Intro> &intro)
+        : m_intro(intro)
+    {
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<Hauptfenster *>(o)) {
+            ++gezeigt;
+            splashSichtbar = m_intro && m_intro->isVisible();
+        }
+        return false;
+    }
+    int gezeigt = 0;
+    bool splashSichtbar = true;
+
+private:
+    const QPointer<Intro> &m_intro;
+};
+
+} // namespace
+
+// A desktop that sees two windows of one program under one title at once
+// numbers the later one for as long as it lives.
+void TstFensterfolge::vorspannFortVorDemHauptfenster()
+{
+    QTemporaryDir ordner;
+    UhrZufall zufall;
+    StummerKlang klang;
+    Programm programm(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall, klang, Tempo::ungebremst(), [] {});
+    programm.starten();
+    QPointer<Intro> intro = programm.intro();
+    QVERIFY(QTest::qWaitForWindowExposed(intro));
+    for (int n = 0; n < 14; ++n)
+        intro->sekunde();
+    QVERIFY(intro->zumSpielBild->isVisible());
+
+    HauptfensterGezeigt beobachter(intro);
+    qApp->installEventFilter(&beobachter);
+    QTest::mouseClick(intro->zumSpielBild, Qt::LeftButton, {}, intro->zumSpielBild->rect().center());
+    qApp->removeEventFilter(&beobachter);
+
+    QCOMPARE(beobachter.gezeigt, 1);
+    QVERIFY(!beobachter.splashSichtbar);
+    QVERIFY(programm.hauptfenster() && programm.hauptfenster()->isVisible());
+    QTRY_VERIFY(!intro);
+}
+
+void TstFensterfolge::jedesFensterHeisstAnders()
+{
+    QTemporaryDir ordner;
+    UhrZufall zufall;
+    StummerKlang klang;
+    Intro intro(zufall, klang, Tempo::ungebremst());
+    Hauptfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
+    Ende ende([] {}, Tempo::ungebremst());
+    const std::unique_ptr<QWidget> info(Info::zeige(&hauptfenster));
+    const std::unique_ptr<QWidget> regeln(Regeln::zeige(&hauptfenster));
+    const std::unique_ptr<QWidget> cheats(Cheats::zeige(&hauptfenster));
+
+    QHash<QString, QString> wer;
+    for (const QWidget *w : std::initializer_list<const QWidget *>{&intro, &hauptfenster, info.get(), regeln.get(),
+                                                                    cheats.get(), &ende}) {
+        const QString titel = w->windowTitle();
+        QVERIFY2(!titel.trimmed().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(!wer.contains(titel), qPrintable(wer.value(titel) + QLatin1String(" / ") + w->objectName()));
+        wer.insert(titel, w->objectName());
+    }
+    QCOMPARE(hauptfenster.windowTitle(), QStringLiteral("Wissolant"));
+}
+
+QTEST_MAIN(TstFensterfolge)
+#include "tst_fensterfolge.moc"

@@ -89,7 +89,7 @@ void KnopfZugang::doAction(const QString &aktion)
 {
     // As a click: the game itself refuses an answer it does not take.
     if (aktion == pressAction())
-        knopf()->click();
+        knopf()->animateClick();
     else
         QAccessibleWidget::doAction(aktion);
 }

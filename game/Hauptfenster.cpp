@@ -358,13 +358,6 @@ void Hauptfenster::keyPressEvent(QKeyEvent *e)
         QWidget::keyPressEvent(e);
 }
 
-bool Hauptfenster::focusNextPrevChild(bool vor)
-{
-    // Tab goes in screen order and never stops on the window itself, which
-    // shows no frame.
-    return m_tasten->fokusWeiter(vor);
-}
-
 void Hauptfenster::closeEvent(QCloseEvent *e)
 {
     if (!m_verlassen) {

@@ -89,6 +89,10 @@ bool Tastensteuerung::vorab(const QKeyEvent *e)
     if (m_spiel.ergebnisFrisch()
         && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space || k == Qt::Key_Escape))
         return true;
+    // Tab goes in screen order and never stops on the window itself, which
+    // shows no frame.
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab)
+        return fokusWeiter(k == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
     if ((k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) && !istTextfeld(fokus)
         && !(e->modifiers() & Qt::ShiftModifier))
         return pfeil(k);

@@ -43,8 +43,6 @@ public:
 
     // Gives the shown answer buttons their keys by where they stand now.
     void nummeriere();
-    // The next or previous control in screen order; false if there is none.
-    bool fokusWeiter(bool vor);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
@@ -55,6 +53,7 @@ private:
     bool naechsterSchritt();
     bool ziffer(int index);
     bool pfeil(int taste);
+    bool fokusWeiter(bool vor);
     void tastenGenutzt();
 
     Widgets m_w;

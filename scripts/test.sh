@@ -106,7 +106,7 @@ schritt "Ein Sieg über die Barrierefreiheits-Schnittstelle"
 lauf "Sieg über AT-SPI (scripts/e2e-sieg.sh)" bash scripts/e2e-sieg.sh "$build"
 
 schritt "Ein Sieg mit Tasten allein"
-lauf "Sieg mit Tasten (scripts/e2e-tasten.sh)" bash scripts/e2e-tasten.sh "$build"
+lauf "Sieg mit Tasten (scripts/e2e-sieg.sh --tasten)" bash scripts/e2e-sieg.sh --tasten "$build"
 
 schritt "Wayland: weston und sway"
 lauf "Wayland (scripts/wayland.sh)" bash scripts/wayland.sh "$build"

@@ -362,12 +362,13 @@ def spiele(s, katalog):
         raise Fehler(f"Exit-Code {s.spiel.returncode}")
 
 
-def main():
+def lauf(spielzug, standard_ab, titel):
+    """Brings the session up, plays `spielzug(sitzung, katalog)` and takes it down again."""
     if len(sys.argv) not in (4, 5):
-        print(__doc__, file=sys.stderr)
+        print(sys.modules["__main__"].__doc__, file=sys.stderr)
         return 2
     programm, fotos, katalog_pfad = sys.argv[1:4]
-    ab = int(sys.argv[4]) if len(sys.argv) == 5 else 140
+    ab = int(sys.argv[4]) if len(sys.argv) == 5 else standard_ab
     katalog = lies_katalog(katalog_pfad)
     s = Sitzung(os.path.abspath(programm), os.path.abspath(fotos))
     try:
@@ -375,12 +376,12 @@ def main():
         s.fenstermanager()
         s.dbus_und_zugang()
         s.starte_spiel()
-        spiele(s, katalog)
-        log(f"E2E-Sieg bestanden; Bilder in {fotos}")
+        spielzug(s, katalog)
+        log(f"{titel} bestanden; Bilder in {fotos}")
         return 0
     except Fehler as f:
         s.foto("fehler")
-        print(f"E2E-SIEG FEHLER: {f}", file=sys.stderr)
+        print(f"{titel.upper()} FEHLER: {f}", file=sys.stderr)
         if s.spiel is not None:
             s.ausgabe.flush()
             with open(os.path.join(s.arbeit, "ausgabe.log")) as f2:
@@ -389,6 +390,10 @@ def main():
         return 1
     finally:
         s.ende()
+
+
+def main():
+    return lauf(spiele, 140, "E2E-Sieg")
 
 
 if __name__ == "__main__":

@@ -175,32 +175,7 @@ def spiele(s, katalog):
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
-        print(__doc__, file=sys.stderr)
-        return 2
-    programm, fotos, katalog_pfad = sys.argv[1:4]
-    ab = int(sys.argv[4]) if len(sys.argv) == 5 else 150
-    katalog = sieg.lies_katalog(katalog_pfad)
-    s = sieg.Sitzung(os.path.abspath(programm), os.path.abspath(fotos))
-    try:
-        s.x_server(ab)
-        s.fenstermanager()
-        s.dbus_und_zugang()
-        s.starte_spiel()
-        spiele(s, katalog)
-        log(f"E2E-Sieg mit Tasten bestanden; Bilder in {fotos}")
-        return 0
-    except Fehler as f:
-        s.foto("fehler")
-        print(f"E2E-TASTEN FEHLER: {f}", file=sys.stderr)
-        if s.spiel is not None:
-            s.ausgabe.flush()
-            with open(os.path.join(s.arbeit, "ausgabe.log")) as f2:
-                for z in f2.read().splitlines()[-20:]:
-                    print("  Ausgabe: " + z, file=sys.stderr)
-        return 1
-    finally:
-        s.ende()
+    return sieg.lauf(spiele, 150, "E2E-Sieg mit Tasten")
 
 
 if __name__ == "__main__":

@@ -261,6 +261,24 @@ def datei_werte(pfad):
 
 # --- the game ------------------------------------------------------------------
 
+def siegdatei(s, b, name):
+    """Waits for the settings file of a victory by `name`; returns the final score."""
+    punkte = warte(lambda: b.eins(beschreibung="Punktestand"), 5, "kein Punktestand")
+    # Two seconds after the victory the highscore takes the last stake too.
+    endstand = b.text(punkte)
+    erwartet = f"[Wissolant]\r\nNr=0\r\nNr1={endstand}\r\nNr2={name}\r\n".encode()
+
+    def datei_stimmt():
+        with open(s.datei, "rb") as f:
+            return f.read() == erwartet
+    try:
+        warte(datei_stimmt, 10, "")
+    except Fehler:
+        with open(s.datei, "rb") as f:
+            raise Fehler(f"Einstellungsdatei {f.read()!r}, erwartet {erwartet!r}")
+    return endstand
+
+
 def spiele(s, katalog):
     b = Baum(s)
     a = b.a
@@ -320,19 +338,7 @@ def spiele(s, katalog):
 
     warte(lambda: b.eins(rolle=a.ROLE_IMAGE, name="Winner"), 5, "kein Siegerbild")
     s.foto("05_sieg")
-    punkte = warte(lambda: b.eins(beschreibung="Punktestand"), 5, "kein Punktestand")
-    # Two seconds after the victory the highscore takes the last stake too.
-    endstand = b.text(punkte)
-    erwartet = f"[Wissolant]\r\nNr=0\r\nNr1={endstand}\r\nNr2={NAME}\r\n".encode()
-
-    def datei_stimmt():
-        with open(s.datei, "rb") as f:
-            return f.read() == erwartet
-    try:
-        warte(datei_stimmt, 10, "")
-    except Fehler:
-        with open(s.datei, "rb") as f:
-            raise Fehler(f"Einstellungsdatei {f.read()!r}, erwartet {erwartet!r}")
+    endstand = siegdatei(s, b, NAME)
     log(f"Einstellungsdatei: Nr=0 Nr1={endstand} Nr2={NAME}")
 
     b.klick(warte(lambda: b.eins(rolle=KNOPF, name="Cheats"), 5, "kein 'Cheats'"))

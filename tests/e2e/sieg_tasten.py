@@ -149,18 +149,7 @@ def spiele(s, katalog):
     taste(s, "Return")
     warte(lambda: b.eins(rolle=a.ROLE_IMAGE, name="Winner"), 5, "kein Siegerbild")
     s.foto("05_sieg")
-    punkte = warte(lambda: b.eins(beschreibung="Punktestand"), 5, "kein Punktestand")
-    endstand = b.text(punkte)
-    erwartet = f"[Wissolant]\r\nNr=0\r\nNr1={endstand}\r\nNr2={NAME}\r\n".encode()
-
-    def datei_stimmt():
-        with open(s.datei, "rb") as f:
-            return f.read() == erwartet
-    try:
-        warte(datei_stimmt, 10, "")
-    except Fehler:
-        with open(s.datei, "rb") as f:
-            raise Fehler(f"Einstellungsdatei {f.read()!r}, erwartet {erwartet!r}")
+    endstand = sieg.siegdatei(s, b, NAME)
     if not b.eins(rolle=a.ROLE_IMAGE, name="Winner") or b.eins(rolle=KNOPF, name="Start"):
         raise Fehler("die Return-Taste nach der letzten Antwort hat den Siegerbildschirm verlassen")
     log(f"Siegerbildschirm steht; Einstellungsdatei: Nr=0 Nr1={endstand} Nr2={NAME}")

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -99,6 +100,9 @@ void Intro::erstesBildGezeigt()
     spielname->setBild(Bilder::lade(QStringLiteral("spielname")));
     zumSpielBild->setBildName(QStringLiteral("zum_spiel"));
     zumSpielBild->setCursor(Bilder::schwarzerPfeil());
+    // Window managers leave a splash unfocused; a player who does not use
+    // the mouse must be able to go on to the game from the first picture.
+    activateWindow();
 }
 
 Intro::~Intro() = default;
@@ -172,6 +176,9 @@ void Intro::ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::m
 
 void Intro::zumSpielGeklickt()
 {
+    if (m_verlassen)
+        return;
+    m_verlassen = true;
     setCursor(Qt::WaitCursor);
     zumSpielBild->setCursor(Qt::WaitCursor);
     klangAnhalten();
@@ -189,6 +196,19 @@ void Intro::klangAnhalten()
         m_klangAus = true;
         m_klang.anhalten();
     }
+}
+
+void Intro::keyPressEvent(QKeyEvent *e)
+{
+    // Any of the keys that press a button goes on to the game, as a click on
+    // 'zum Spiel' does, also before that picture has come up.
+    const int k = e->key();
+    const bool weiter = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space || k == Qt::Key_Escape;
+    if (weiter && e->modifiers() == Qt::NoModifier && !e->isAutoRepeat()) {
+        zumSpielGeklickt();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Intro::closeEvent(QCloseEvent *e)

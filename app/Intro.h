@@ -51,6 +51,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::milliseconds dauer,
@@ -65,4 +66,5 @@ private:
     int m_introTakt = 0;
     bool m_klangAus = false;
     bool m_erstesBildGezeigt = false;
+    bool m_verlassen = false;
 };

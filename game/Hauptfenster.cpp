@@ -16,6 +16,7 @@
 #include "KnopfHover.h"
 #include "KnopfLayout.h"
 #include "Linie.h"
+#include "Namensanzeige.h"
 #include "Namensfeld.h"
 #include "Rahmen.h"
 #include "Regeln.h"
@@ -102,13 +103,18 @@ Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Tak
     // Keyboard and screen reader; the focus guard takes the controls' focus
     // settings as the two before have left them.
     hauptfensterZugang::einrichten(ui);
-    new Tastensteuerung({ui.highscorePanel,
+    m_tasten = new Tastensteuerung({ui.highscorePanel,
                          ui.zurueckBild,
+                         ui.endeBild,
                          {ui.weiterBisAcht, ui.weiterAbNeun, ui.nameWeiterBild, ui.naechsteBisAcht, ui.naechsteAbNeun,
                           ui.neuerVersuchBild, ui.startBild},
                          ui.bonusBilder,
                          ui.antworten},
                         *m_spiel, this);
+    // The keys follow the buttons wherever a layout has put them.
+    connect(m_spiel.get(), &Spiel::anordnungGeaendert, m_tasten, &Tastensteuerung::nummeriere);
+    connect(m_spiel.get(), &Spiel::anordnungAussenGeaendert, m_tasten, &Tastensteuerung::nummeriere);
+    connect(m_spiel.get(), &Spiel::knoepfeGeaendert, m_tasten, &Tastensteuerung::nummeriere);
     new Fokuswaechter(this);
     zeigeAnfang();
 
@@ -125,8 +131,8 @@ void Hauptfenster::zeigeAnfang()
         w->hide();
     ui.rekordAnzeige->setText(s.stand().rekord);
     ui.versucheAnzeige->setText(QString::number(s.stand().versuche));
-    ui.rekordhalterAnzeige->setText(s.stand().rekordhalter);
-    ui.spielerAnzeige->setText(s.stand().spieler);
+    namensanzeige::zeige(ui.rekordhalterAnzeige, s.stand().rekordhalter, gestaltung::RekordhalterPunkt);
+    namensanzeige::zeige(ui.spielerAnzeige, s.stand().spieler, gestaltung::SpielerPunkt);
     ui.punkteAnzeige->setText(QString::number(s.stand().punktestand));
 
     ui.countdownBalken->hide();
@@ -178,9 +184,14 @@ void Hauptfenster::eingabenVerbinden()
     connect(ui.endeBild, &Bild::geklickt, this, &QWidget::close);
     connect(ui.highscoreBild, &Bild::geklickt, this, [this] {
         konsoleSchliessen(true);
+        m_highscoreOeffner = focusWidget();
         gestaltung::panelOeffnen(ui.highscorePanel);
     });
-    connect(ui.zurueckBild, &Bild::geklickt, this, [this] { gestaltung::panelSchliessen(ui.highscorePanel); });
+    connect(ui.zurueckBild, &Bild::geklickt, this, [this] {
+        gestaltung::panelSchliessen(ui.highscorePanel);
+        if (m_highscoreOeffner && m_highscoreOeffner->isVisible())
+            m_highscoreOeffner->setFocus(Qt::OtherFocusReason);
+    });
     connect(ui.infosBild, &Bild::geklickt, this, [this] {
         konsoleSchliessen(true);
         Info::zeige(this);
@@ -217,10 +228,12 @@ void Hauptfenster::anzeigenVerbinden()
 {
     Spiel *s = m_spiel.get();
     connect(s, &Spiel::punktestandGeaendert, this, [this](int p) { ui.punkteAnzeige->setText(QString::number(p)); });
-    connect(s, &Spiel::spielerGeaendert, ui.spielerAnzeige, &Beschriftung::setText);
+    connect(s, &Spiel::spielerGeaendert, this, [this](const QString &name) {
+        namensanzeige::zeige(ui.spielerAnzeige, name, gestaltung::SpielerPunkt);
+    });
     connect(s, &Spiel::rekordGeaendert, this, [this](const QString &punkte, const QString &halter) {
         ui.rekordAnzeige->setText(punkte);
-        ui.rekordhalterAnzeige->setText(halter);
+        namensanzeige::zeige(ui.rekordhalterAnzeige, halter, gestaltung::RekordhalterPunkt);
     });
     connect(s, &Spiel::versucheGeaendert, this, [this](int v) { ui.versucheAnzeige->setText(QString::number(v)); });
     connect(s, &Spiel::einsatzGeaendert, this, [this](int p) { ui.einsatzAnzeige->setText(QString::number(p)); });

@@ -7,11 +7,13 @@
 #include "Rekordbuch.h"
 #include "Spiel.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class CheatKonsole;
+class Tastensteuerung;
 class Rahmen;
 class QtTaktgeber;
 class Taktgeber;
@@ -62,4 +64,7 @@ private:
     std::unique_ptr<Spiel> m_spiel;
     bool m_verlassen = false;
     CheatKonsole *m_konsole = nullptr;
+    Tastensteuerung *m_tasten = nullptr;
+    // What had the focus when the highscore panel opened; it gets it back.
+    QPointer<QWidget> m_highscoreOeffner;
 };

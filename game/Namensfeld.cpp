@@ -43,6 +43,10 @@ bool Namensfeld::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt != m_feld)
         return false;
+    // The untouched default shows selected: the first key replaces it, and
+    // the field says so.
+    if (ereignis->type() == QEvent::FocusIn && m_feld->text() == m_vorgabe)
+        m_feld->selectAll();
     if (ereignis->type() == QEvent::KeyPress && tippt(static_cast<QKeyEvent *>(ereignis)))
         tasteGetippt();
     // A dead key or an input method delivers its character as a commit.

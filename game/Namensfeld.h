@@ -8,7 +8,8 @@
 
 class QLineEdit;
 
-// The name field of the name panel: it offers "unbekannt", and whatever
+// The name field of the name panel: it offers "unbekannt", selected when
+// the field takes the focus, and whatever
 // the player types first, by key, input method, paste or drop, replaces
 // that untouched default; a name from an earlier attempt is edited as it is.
 class Namensfeld : public QObject

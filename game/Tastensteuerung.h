@@ -15,10 +15,15 @@ class QWidget;
 
 // The main window's keys for playing without a mouse. Return takes the one
 // obvious next step (Start, "weiter", "nächste Aufgabe", "neuer Versuch"),
-// 1 to 8 answer A to H, 1 to 3 pick the bonus, the arrow keys move the focus
-// like Tab, and Escape or Return closes the highscore panel. Every key acts
-// only on a control that a click could reach at that moment; Q and the
-// cheat console are left alone.
+// 1 to 8 answer with the buttons as they stand on the screen (1 top left,
+// then left to right and top to bottom), 1 to 3 pick the bonus, Tab and
+// Shift+Tab go through the controls in the same order, the arrow keys to the
+// nearest control that way, and Escape or Return closes the highscore panel;
+// Escape leaves a result screen through "Ende". A result screen that has only
+// just appeared ignores these keys for a moment. Every key acts only on a
+// control that a click could reach at that moment; Q and the cheat console
+// are left alone. Once the player has used a key, the answer buttons show
+// theirs.
 class Tastensteuerung : public QObject
 {
     Q_OBJECT
@@ -27,6 +32,7 @@ public:
     {
         Rahmen *highscorePanel;
         Bild *zurueck;
+        Bild *ende;
         // Return presses the one of these that can be used; at most one can at any moment.
         std::array<Bild *, 7> schritte;
         std::array<Bild *, 3> bonus;
@@ -35,16 +41,23 @@ public:
 
     Tastensteuerung(const Widgets &w, const Spiel &spiel, QWidget *fenster);
 
+    // Gives the shown answer buttons their keys by where they stand now.
+    void nummeriere();
+
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
+    bool vorab(const QKeyEvent *e);
     bool taste(const QKeyEvent *e);
     bool naechsterSchritt();
     bool ziffer(int index);
+    bool pfeil(int taste);
     bool fokusWeiter(bool vor);
+    void tastenGenutzt();
 
     Widgets m_w;
     const Spiel &m_spiel;
     QWidget *m_fenster;
+    bool m_tastenGenutzt = false;
 };

@@ -7,9 +7,11 @@
 #   1. the normal build and all CTest suites (robustness, desktop file and
 #      AppStream checks included), and the Debian package
 #   2. the package checked (lintian, its contents, reuse lint)
-#   3. one game played in a real window under Xvfb (tests/e2e), and one
-#      whole game to victory read through the accessibility tree; the game
-#      natively on Wayland, under weston and sway (tests/wayland)
+#   3. one game played in a real window under Xvfb (tests/e2e), one whole
+#      game to victory read through the accessibility tree, and one played
+#      with keys alone, each number key taken from the key hints on the
+#      screen; the game natively on Wayland, under weston and sway
+#      (tests/wayland)
 #   4. the whole suite again under AddressSanitizer and UBSan
 #   5. a bounded fuzzing run on the settings file
 #   6. one whole game under valgrind memcheck
@@ -102,6 +104,9 @@ lauf "Spiel im echten Fenster (scripts/e2e.sh)" bash scripts/e2e.sh "$build"
 
 schritt "Ein Sieg über die Barrierefreiheits-Schnittstelle"
 lauf "Sieg über AT-SPI (scripts/e2e-sieg.sh)" bash scripts/e2e-sieg.sh "$build"
+
+schritt "Ein Sieg mit Tasten allein"
+lauf "Sieg mit Tasten (scripts/e2e-sieg.sh --tasten)" bash scripts/e2e-sieg.sh --tasten "$build"
 
 schritt "Wayland: weston und sway"
 lauf "Wayland (scripts/wayland.sh)" bash scripts/wayland.sh "$build"

@@ -22,6 +22,11 @@ constexpr int BalkenVoll = 8000;
 constexpr int BalkenOben = 2160;
 constexpr int BalkenSchritt = 20;
 
+// The type of the player's name and of the highscore holder's, before a long
+// name makes it smaller.
+constexpr double SpielerPunkt = 15.75;
+constexpr double RekordhalterPunkt = 24;
+
 // Every colour of the windows, 0x00BBGGRR as the design writes them.
 constexpr unsigned Schwarz = 0x00000000;
 constexpr unsigned Weiss = 0x00FFFFFF;

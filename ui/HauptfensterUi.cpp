@@ -144,7 +144,7 @@ void HauptfensterUi::setupUi(QWidget *fenster)
 
     meldung = label(fenster, "meldung", 1920, 2640, 6375, 1575, 15.75, MeldungFarbe, QString(), Qt::AlignHCenter);
     status = label(fenster, "status", 2160, 2280, 7815, 375, 12, StatusFarbe, QString());
-    spielerAnzeige = label(fenster, "spielerAnzeige", 120, 480, 1695, 375, 15.75, SpielerFarbe, QString());
+    spielerAnzeige = label(fenster, "spielerAnzeige", 120, 480, 1695, 375, SpielerPunkt, SpielerFarbe, QString());
     punkteAnzeige = label(fenster, "punkteAnzeige", 120, 840, 1575, 495, 21.75, PunkteFarbe, QString(),
                           Qt::AlignHCenter);
     einsatzUeberschrift = label(fenster, "einsatzUeberschrift", 8640, 480, 1695, 735, 14.25, Rot,
@@ -200,7 +200,7 @@ void HauptfensterUi::setupUi(QWidget *fenster)
                              QStringLiteral("Name"));
     punkteUeberschrift = label(highscorePanel, "punkteUeberschrift", 4920, 2280, 1575, 495, 21.75, Blau,
                                QStringLiteral("Punkte"));
-    rekordhalterAnzeige = textfeld(highscorePanel, "rekordhalterAnzeige", 240, 3120, 4455, 615, 24, Cyan, Schwarz,
+    rekordhalterAnzeige = textfeld(highscorePanel, "rekordhalterAnzeige", 240, 3120, 4455, 615, RekordhalterPunkt, Cyan, Schwarz,
                                    true);
     rekordAnzeige = textfeld(highscorePanel, "rekordAnzeige", 4800, 2880, 5055, 990, 48, Blau, Schwarz, true);
 

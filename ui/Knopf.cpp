@@ -3,6 +3,8 @@
 
 #include "Knopf.h"
 
+#include "KnopfZugang.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -13,6 +15,23 @@ Knopf::Knopf(QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    KnopfZugang::anmelden();
+}
+
+void Knopf::setTaste(int ziffer)
+{
+    if (m_taste == ziffer)
+        return;
+    m_taste = ziffer;
+    update();
+}
+
+void Knopf::setTastenhilfe(bool an)
+{
+    if (m_tastenhilfe == an)
+        return;
+    m_tastenhilfe = an;
+    update();
 }
 
 void Knopf::setFarbe(QColor farbe)
@@ -65,7 +84,8 @@ void Knopf::paintEvent(QPaintEvent *)
     p.fillRect(r, m_farbe);
     zeichneKante(p, r, m_farbe, unten);
 
-    QRect textRect = textBereich(r);
+    const bool hinweis = m_tastenhilfe && m_taste > 0;
+    QRect textRect = textBereich(r, hinweis);
     if (unten)
         textRect.translate(1, 1);
     p.setFont(font());
@@ -81,10 +101,32 @@ void Knopf::paintEvent(QPaintEvent *)
     }
     style()->drawItemText(&p, textRect, art, palette(), true, text());
 
+    if (hinweis) {
+        // Black with a white digit, like the console and the score on the
+        // game's black ground; dimmed while the button takes no answer.
+        const QRect feld = hinweisBereich(r).translated(unten ? 1 : 0, unten ? 1 : 0);
+        p.fillRect(feld, isEnabled() ? QColor(Qt::black) : m_farbe.darker(300));
+        QFont klein = font();
+        klein.setBold(true);
+        klein.setPointSizeF(font().pointSizeF() * 0.8);
+        p.setFont(klein);
+        p.setPen(isEnabled() ? QColor(Qt::white) : m_farbe.lighter(150));
+        p.drawText(feld, Qt::AlignCenter, QString::number(m_taste));
+        p.setFont(font());
+    }
+
     if (hasFocus() && isEnabled()) {
-        QPen punkte(Qt::black, 1, Qt::DotLine);
-        p.setPen(punkte);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
+        if (m_tastenhilfe) {
+            // Two pixels of black inside the edge: seen at a glance on cyan
+            // and on red, where a dotted line is lost.
+            p.setPen(QPen(Qt::black, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r).adjusted(3, 3, -3, -3));
+        } else {
+            QPen punkte(Qt::black, 1, Qt::DotLine);
+            p.setPen(punkte);
+            p.drawRect(r.adjusted(3, 3, -4, -4));
+        }
     }
 }
 

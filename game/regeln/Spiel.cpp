@@ -246,6 +246,7 @@ void Spiel::neuerVersuch()
     if (m_phase != Phase::Niederlage && m_phase != Phase::Sieg)
         return;
     m_phase = Phase::Start;
+    stoppeUhr(Taktgeber::Uhr::Ergebnisruhe);
     emit neuerVersuchBegonnen();
     m_bonusWaehlbar = true;
     emit bonusWaehlbarGeaendert(true);
@@ -283,7 +284,7 @@ void Spiel::starteUhr(Taktgeber::Uhr uhr)
 {
     static constexpr std::chrono::milliseconds Intervalle[Taktgeber::Anzahl] = {
         takte::intervall::Einfuehrung, takte::intervall::Countdown, takte::intervall::Bonus,
-        takte::intervall::Siegpause,
+        takte::intervall::Siegpause, takte::intervall::Ergebnisruhe,
     };
     const int i = static_cast<int>(uhr);
     m_laeuft[i] = true;
@@ -313,6 +314,9 @@ void Spiel::takt(Taktgeber::Uhr uhr)
         break;
     case Taktgeber::Uhr::Siegpause:
         siegpauseTakt();
+        break;
+    case Taktgeber::Uhr::Ergebnisruhe:
+        stoppeUhr(uhr);
         break;
     }
 }
@@ -415,6 +419,7 @@ void Spiel::verliere()
     setzeMeldung(spruchText(m_stand.spruch));
     setzeStatus(QStringLiteral("Verloren"));
     emit niederlage();
+    starteUhr(Taktgeber::Uhr::Ergebnisruhe);
     setzeFoto(0);
     setzeWeiter(Weiter::Keins);
 }
@@ -432,6 +437,7 @@ void Spiel::gewinne()
     setzeWeiter(Weiter::Keins);
     emit sieg();
     starteUhr(Taktgeber::Uhr::Siegpause);
+    starteUhr(Taktgeber::Uhr::Ergebnisruhe);
 }
 
 void Spiel::aktualisiereRekord()

@@ -73,6 +73,9 @@ public:
     Phase phase() const { return m_phase; }
     Thema thema() const { return m_thema; }
     bool laeuft(Taktgeber::Uhr uhr) const { return m_laeuft[static_cast<int>(uhr)]; }
+    // A result screen that has only just appeared: the keys that take the
+    // next step leave it alone for a moment.
+    bool ergebnisFrisch() const { return laeuft(Taktgeber::Uhr::Ergebnisruhe); }
     // What the windows show right now, for the one that starts to listen.
     const QString &meldung() const { return m_meldung; }
     const QString &status() const { return m_status; }

@@ -16,6 +16,12 @@ constexpr std::chrono::milliseconds Countdown{100};
 constexpr std::chrono::milliseconds Bonus{500};
 // 'Richtig' stays on the victory screen this long; then the highscore is checked again.
 constexpr std::chrono::milliseconds Siegpause{2000};
+// A result screen ignores the step key this long: the key that went on to
+// the next task came 0.7 s after the answer, and the same habit must not
+// throw the winner or defeat screen away unseen. Twice that gap and more is
+// still shorter than the victory pause, so a player who means to go on
+// hardly waits.
+constexpr std::chrono::milliseconds Ergebnisruhe{1500};
 } // namespace intervall
 
 // The skip picture appears; the panel closes itself and the countdown starts.

@@ -16,8 +16,8 @@ class QTimer;
 class Taktgeber
 {
 public:
-    enum class Uhr { Einfuehrung, Countdown, Bonus, Siegpause };
-    static constexpr int Anzahl = 4;
+    enum class Uhr { Einfuehrung, Countdown, Bonus, Siegpause, Ergebnisruhe };
+    static constexpr int Anzahl = 5;
 
     virtual ~Taktgeber() = default;
     virtual void starte(Uhr uhr, std::chrono::milliseconds intervall) = 0;

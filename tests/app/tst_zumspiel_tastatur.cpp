@@ -18,22 +18,26 @@ class TstZumSpielTastatur : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void returnNachDemAuftauchen();
+    void tasteVomErstenBildAn_data();
+    void tasteVomErstenBildAn();
 };
 
-void TstZumSpielTastatur::returnNachDemAuftauchen()
+void TstZumSpielTastatur::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server: offscreen windows are activated on their own");
     registriereSchriften();
+}
+
+void TstZumSpielTastatur::returnNachDemAuftauchen()
+{
     SkriptZufall zufall;
     StummerKlang klang;
     Intro intro(zufall, klang, Tempo::ungebremst());
     intro.show();
     QVERIFY(QTest::qWaitForWindowExposed(&intro));
-    // With no window manager on this server nothing activates a window
-    // unless the program asks for it.
-    QVERIFY(!intro.isActiveWindow());
 
     while (intro.zumSpielBild->isHidden() && intro.introTakt() < 30)
         intro.sekunde();
@@ -44,6 +48,35 @@ void TstZumSpielTastatur::returnNachDemAuftauchen()
     QSignalSpy klick(intro.zumSpielBild, &Bild::geklickt);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(klick.count(), 1);
+}
+
+void TstZumSpielTastatur::tasteVomErstenBildAn_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TstZumSpielTastatur::tasteVomErstenBildAn()
+{
+    // With no window manager on this server nothing activates a window
+    // unless the program asks for it; the splash does so with its first
+    // picture, long before 'zum Spiel' comes up.
+    QFETCH(int, taste);
+    SkriptZufall zufall;
+    StummerKlang klang;
+    Intro intro(zufall, klang, Tempo::ungebremst());
+    QSignalSpy weiter(&intro, &Intro::hauptfensterZeigen);
+    intro.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&intro));
+    QTRY_VERIFY(intro.isActiveWindow());
+    QCOMPARE(intro.introTakt(), 0);
+    QVERIFY(intro.zumSpielBild->isHidden());
+    QTest::keyClick(intro.windowHandle(), Qt::Key(taste));
+    QCOMPARE(weiter.count(), 1);
+    QVERIFY(!intro.isVisible());
+    QVERIFY(!intro.sekundenTakt->isActive());
 }
 
 QTEST_MAIN(TstZumSpielTastatur)

@@ -261,6 +261,24 @@ def datei_werte(pfad):
 
 # --- the game ------------------------------------------------------------------
 
+def siegdatei(s, b, name):
+    """Waits for the settings file of a victory by `name`; returns the final score."""
+    punkte = warte(lambda: b.eins(beschreibung="Punktestand"), 5, "kein Punktestand")
+    # Two seconds after the victory the highscore takes the last stake too.
+    endstand = b.text(punkte)
+    erwartet = f"[Wissolant]\r\nNr=0\r\nNr1={endstand}\r\nNr2={name}\r\n".encode()
+
+    def datei_stimmt():
+        with open(s.datei, "rb") as f:
+            return f.read() == erwartet
+    try:
+        warte(datei_stimmt, 10, "")
+    except Fehler:
+        with open(s.datei, "rb") as f:
+            raise Fehler(f"Einstellungsdatei {f.read()!r}, erwartet {erwartet!r}")
+    return endstand
+
+
 def spiele(s, katalog):
     b = Baum(s)
     a = b.a
@@ -320,19 +338,7 @@ def spiele(s, katalog):
 
     warte(lambda: b.eins(rolle=a.ROLE_IMAGE, name="Winner"), 5, "kein Siegerbild")
     s.foto("05_sieg")
-    punkte = warte(lambda: b.eins(beschreibung="Punktestand"), 5, "kein Punktestand")
-    # Two seconds after the victory the highscore takes the last stake too.
-    endstand = b.text(punkte)
-    erwartet = f"[Wissolant]\r\nNr=0\r\nNr1={endstand}\r\nNr2={NAME}\r\n".encode()
-
-    def datei_stimmt():
-        with open(s.datei, "rb") as f:
-            return f.read() == erwartet
-    try:
-        warte(datei_stimmt, 10, "")
-    except Fehler:
-        with open(s.datei, "rb") as f:
-            raise Fehler(f"Einstellungsdatei {f.read()!r}, erwartet {erwartet!r}")
+    endstand = siegdatei(s, b, NAME)
     log(f"Einstellungsdatei: Nr=0 Nr1={endstand} Nr2={NAME}")
 
     b.klick(warte(lambda: b.eins(rolle=KNOPF, name="Cheats"), 5, "kein 'Cheats'"))
@@ -362,12 +368,13 @@ def spiele(s, katalog):
         raise Fehler(f"Exit-Code {s.spiel.returncode}")
 
 
-def main():
+def lauf(spielzug, standard_ab, titel):
+    """Brings the session up, plays `spielzug(sitzung, katalog)` and takes it down again."""
     if len(sys.argv) not in (4, 5):
-        print(__doc__, file=sys.stderr)
+        print(sys.modules["__main__"].__doc__, file=sys.stderr)
         return 2
     programm, fotos, katalog_pfad = sys.argv[1:4]
-    ab = int(sys.argv[4]) if len(sys.argv) == 5 else 140
+    ab = int(sys.argv[4]) if len(sys.argv) == 5 else standard_ab
     katalog = lies_katalog(katalog_pfad)
     s = Sitzung(os.path.abspath(programm), os.path.abspath(fotos))
     try:
@@ -375,12 +382,12 @@ def main():
         s.fenstermanager()
         s.dbus_und_zugang()
         s.starte_spiel()
-        spiele(s, katalog)
-        log(f"E2E-Sieg bestanden; Bilder in {fotos}")
+        spielzug(s, katalog)
+        log(f"{titel} bestanden; Bilder in {fotos}")
         return 0
     except Fehler as f:
         s.foto("fehler")
-        print(f"E2E-SIEG FEHLER: {f}", file=sys.stderr)
+        print(f"{titel.upper()} FEHLER: {f}", file=sys.stderr)
         if s.spiel is not None:
             s.ausgabe.flush()
             with open(os.path.join(s.arbeit, "ausgabe.log")) as f2:
@@ -389,6 +396,10 @@ def main():
         return 1
     finally:
         s.ende()
+
+
+def main():
+    return lauf(spiele, 140, "E2E-Sieg")
 
 
 if __name__ == "__main__":

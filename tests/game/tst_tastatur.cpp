@@ -29,11 +29,20 @@ private slots:
     void namensfeld();
     void spielMitTasten_data();
     void spielMitTasten();
+    void hoechststandUndSeitenfenster_data();
     void hoechststandUndSeitenfenster();
+    void tastenNachDemBild_data();
+    void tastenNachDemBild();
+    void fokusInBildschirmfolge();
+    void langeNamen_data();
+    void langeNamen();
     void vorlesbar_data();
     void vorlesbar();
     void zugangsaktionVerdeckt();
 };
+
+// Places "x,y" in twips and the key an answer button shows there.
+using Plaetze = QMap<QString, int>;
 
 namespace {
 
@@ -63,9 +72,55 @@ void taste(Spieltisch &t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     QTest::keyClick(t.f->windowHandle(), k, m);
 }
 
-Qt::Key ziffer(int knopf)
+// The number key shown on answer button `knopf` (0..7 = A..H).
+Qt::Key ziffer(Spieltisch &t, int knopf)
 {
-    return Qt::Key(Qt::Key_1 + knopf);
+    const int n = t.ui().antworten[knopf]->taste();
+    return n > 0 ? Qt::Key(Qt::Key_0 + n) : Qt::Key_unknown;
+}
+
+// How much of the band just inside the edge changes when `w` takes the
+// focus: a frame that can be seen changes much of it, a dotted hairline little.
+double rahmenAnteil(QWidget *w)
+{
+    QWidget *fenster = w->window();
+    fenster->setFocus();
+    const QImage ohne = w->grab().toImage();
+    w->setFocus(Qt::TabFocusReason);
+    const QImage mit = w->grab().toImage();
+    int gesamt = 0, anders = 0;
+    for (int y = 0; y < ohne.height(); ++y) {
+        for (int x = 0; x < ohne.width(); ++x) {
+            const int rand = std::min({x, y, ohne.width() - 1 - x, ohne.height() - 1 - y});
+            if (rand < 1 || rand > 4)
+                continue;
+            ++gesamt;
+            if (ohne.pixel(x, y) != mit.pixel(x, y))
+                ++anders;
+        }
+    }
+    return gesamt ? double(anders) / gesamt : 0;
+}
+
+// Where a control stands in the window, in twips.
+QPoint twipsPlatz(QWidget *w)
+{
+    const QPoint p = w->mapTo(w->window(), QPoint());
+    return {p.x() * 15, p.y() * 15};
+}
+
+// Plays by mouse to task `k` with the given layouts; its question is on show.
+void oeffneMitAnordnung(Spieltisch &t, int k, int innen, int aussen)
+{
+    if (k == 1) {
+        t.starte(QStringLiteral("Rita"), 1, 5, innen, 1);
+    } else {
+        t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
+        t.spieleBis(k - 1);
+        t.richtig();
+        t.naechste(ziehung::einsatz(k).a, innen, aussen, ziehung::kennungen(k).a);
+    }
+    t.panelAbwarten();
 }
 
 // Ticks the countdown until it runs out or stops.
@@ -133,11 +188,12 @@ void TestTastatur::verdeckterKnopf()
     QVERIFY(t.spiel().laeuft(Uhr::Countdown));
     const int einsatz = t.stand().einsatz;
     Knopf *rechter = ui.antworten[rechterKnopf(t.stand().frage)];
+    const Qt::Key rechteTaste = ziffer(t, rechterKnopf(t.stand().frage));
     QTest::mouseClick(rechter, Qt::LeftButton);
     QCOMPARE(t.stand().aufgabe, fragen + 1);
     QCOMPARE(t.stand().punktestand, punkte + einsatz);
     QTest::mouseClick(rechter, Qt::LeftButton);
-    taste(t, ziffer(rechterKnopf(t.stand().frage)));
+    taste(t, rechteTaste);
     QCOMPARE(t.stand().aufgabe, fragen + 1);
     QCOMPARE(t.stand().punktestand, punkte + einsatz);
     QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
@@ -215,14 +271,18 @@ void TestTastatur::namensfeld()
 void TestTastatur::spielMitTasten_data()
 {
     QTest::addColumn<int>("verlorenIn"); // 0: the whole game right
-    QTest::newRow("victory") << 0;
-    QTest::newRow("defeat in task 1") << 1;
-    QTest::newRow("defeat in task 9") << 9;
+    QTest::addColumn<bool>("ende");      // leaves the result screen by Escape
+    QTest::newRow("victory") << 0 << false;
+    QTest::newRow("victory, Escape") << 0 << true;
+    QTest::newRow("defeat in task 1") << 1 << false;
+    QTest::newRow("defeat in task 9") << 9 << false;
+    QTest::newRow("defeat in task 9, Escape") << 9 << true;
 }
 
 void TestTastatur::spielMitTasten()
 {
     QFETCH(int, verlorenIn);
+    QFETCH(bool, ende);
 
     // Only the ticks of the timers are driven directly; every step a player
     // takes is a key sent to the window.
@@ -232,6 +292,8 @@ void TestTastatur::spielMitTasten()
     taste(t, Qt::Key_Return);
     QVERIFY(ui.namePanel->isVisible());
     QCOMPARE(QApplication::focusWidget(), ui.namensfeld);
+    // What the field shows is what the first key does: it replaces the default.
+    QCOMPARE(ui.namensfeld->selectedText(), QStringLiteral("unbekannt"));
     for (Qt::Key k : {Qt::Key_U, Qt::Key_T, Qt::Key_E})
         taste(t, k);
     taste(t, Qt::Key_Return);
@@ -256,7 +318,7 @@ void TestTastatur::spielMitTasten()
         QVERIFY(t.spiel().laeuft(Uhr::Countdown));
         const int id = t.stand().frage;
         if (k == verlorenIn) {
-            taste(t, ziffer(falscherKnopf(id)));
+            taste(t, ziffer(t, falscherKnopf(id)));
             QCOMPARE(t.stand().verloren, true);
             QVERIFY(ui.neuerVersuchBild->isVisible());
             break;
@@ -264,7 +326,7 @@ void TestTastatur::spielMitTasten()
         punkte += t.stand().einsatz;
         // Half of the tasks by number key, the other half by Tab and Space.
         if (k % 2) {
-            taste(t, ziffer(rechterKnopf(id)));
+            taste(t, ziffer(t, rechterKnopf(id)));
         } else {
             Knopf *ziel = ui.antworten[rechterKnopf(id)];
             for (int i = 0; i < 12 && QApplication::focusWidget() != ziel; ++i)
@@ -290,6 +352,29 @@ void TestTastatur::spielMitTasten()
     if (!verlorenIn)
         QVERIFY(ui.winnerBild->isVisible());
 
+    // The step key that came by habit right after the answer leaves the
+    // result screen alone for a moment, by Return, Space on a focused
+    // picture or Escape alike.
+    t.uhr.vergehe(takte::intervall::Ergebnisruhe - 1ms);
+    QSignalSpy verlassen(t.f.get(), &Hauptfenster::verlassen);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
+        taste(t, k);
+        QVERIFY(ui.neuerVersuchBild->isVisible());
+        QVERIFY(ui.endeBild->isVisible());
+    }
+    ui.neuerVersuchBild->setFocus(Qt::TabFocusReason);
+    taste(t, Qt::Key_Space);
+    QVERIFY(ui.neuerVersuchBild->isVisible());
+    QVERIFY(verlorenIn || ui.winnerBild->isVisible());
+    QCOMPARE(verlassen.count(), 0);
+    t.uhr.vergehe(1ms);
+    if (ende) {
+        taste(t, Qt::Key_Escape); // Ende
+        QCOMPARE(verlassen.count(), 1);
+        QVERIFY(!t.f->isVisible());
+        return;
+    }
+    t.f->setFocus();
     taste(t, Qt::Key_Return); // neuer Versuch
     QVERIFY(ui.startBild->isVisible());
     QVERIFY(ui.neuerVersuchBild->isHidden());
@@ -298,34 +383,234 @@ void TestTastatur::spielMitTasten()
     QCOMPARE(ui.namensfeld->text(), QStringLiteral("ute"));
 }
 
+void TestTastatur::hoechststandUndSeitenfenster_data()
+{
+    QTest::addColumn<QString>("oeffner");
+    QTest::newRow("highscore panel") << "highscoreBild";
+    QTest::newRow("Infos") << "infosBild";
+    QTest::newRow("Spiel-Infos") << "spielInfosBild";
+}
+
 void TestTastatur::hoechststandUndSeitenfenster()
 {
+    // Escape closes what a key opened and gives the focus back to the
+    // control that opened it, where the player goes on from.
+    QFETCH(QString, oeffner);
     Spieltisch t;
     HauptfensterUi &ui = t.ui();
     QVERIFY(aktiviere(t));
-    for (int i = 0; i < 8 && QApplication::focusWidget() != ui.highscoreBild; ++i)
+    auto *bild = t.f->findChild<Bild *>(oeffner);
+    QVERIFY(bild);
+    for (int i = 0; i < 8 && QApplication::focusWidget() != bild; ++i)
         taste(t, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), ui.highscoreBild);
+    QCOMPARE(QApplication::focusWidget(), bild);
     taste(t, Qt::Key_Space);
-    QVERIFY(ui.highscorePanel->isVisible());
-    // Nothing under the open panel can be reached.
-    for (int i = 0; i < 6; ++i) {
+    if (bild == ui.highscoreBild) {
+        QVERIFY(ui.highscorePanel->isVisible());
+        // Nothing under the open panel can be reached.
+        for (int i = 0; i < 6; ++i) {
+            taste(t, Qt::Key_Tab);
+            QWidget *fokus = QApplication::focusWidget();
+            QVERIFY(fokus == t.f.get() || !unterPanel(ui, fokus));
+        }
+        taste(t, Qt::Key_Escape);
+        QVERIFY(ui.highscorePanel->isHidden());
+    } else {
+        QWidget *seite = QApplication::activeWindow();
+        QTRY_VERIFY((seite = QApplication::activeWindow()) && seite != t.f.get());
+        QTest::keyClick(seite->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!seite->isVisible());
+        QVERIFY(aktiviere(t));
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bild));
+}
+
+void TestTastatur::tastenNachDemBild_data()
+{
+    // Each row: a task and its layouts; `plaetze` gives, for every place
+    // an answer button can stand on, the key it must show there.
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<int>("innen");
+    QTest::addColumn<int>("aussen");
+    const Plaetze vier = {{"2640,4320", 1}, {"5400,4320", 2}, {"2640,5400", 3}, {"5400,5400", 4}};
+    QTest::addColumn<Plaetze>("plaetze");
+    for (int innen = 1; innen <= 8; ++innen)
+        QTest::addRow("task 1, layout %d", innen) << 1 << innen << 1 << vier;
+    const Plaetze sechs = {{"2640,4320", 1}, {"5400,4320", 2}, {"120,4800", 3},
+                                      {"7920,4800", 4}, {"2640,5400", 5}, {"5400,5400", 6}};
+    for (int aussen = 1; aussen <= 2; ++aussen)
+        QTest::addRow("task 14, outer layout %d", aussen) << 14 << 4 << aussen << sechs;
+    const Plaetze acht = {{"120,4320", 1}, {"2640,4320", 2}, {"5400,4320", 3}, {"7920,4320", 4},
+                                     {"120,5400", 5}, {"2640,5400", 6}, {"5400,5400", 7}, {"7920,5400", 8}};
+    for (int aussen = 3; aussen <= 6; ++aussen)
+        QTest::addRow("task 15, outer layout %d", aussen) << 15 << 7 << aussen << acht;
+}
+
+void TestTastatur::tastenNachDemBild()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(int, innen);
+    QFETCH(int, aussen);
+    QFETCH(Plaetze, plaetze);
+
+    Spieltisch t;
+    HauptfensterUi &ui = t.ui();
+    oeffneMitAnordnung(t, aufgabe, innen, aussen);
+    QCOMPARE(t.stand().anordnung, innen);
+    QVERIFY(aktiviere(t));
+
+    // Which key stands where: 1 at the top left, on along the rows.
+    QMap<int, Knopf *> nachTaste;
+    for (Knopf *k : ui.antworten) {
+        if (!k->isVisible())
+            continue;
+        const QPoint p = twipsPlatz(k);
+        const QString wo = QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        QVERIFY2(plaetze.contains(wo), qPrintable(k->objectName() + QLatin1Char(' ') + wo));
+        QCOMPARE(k->taste(), plaetze.value(wo));
+        nachTaste.insert(k->taste(), k);
+        // The key is the press action's binding; the name stays the caption.
+        QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(k);
+        QCOMPARE(zugang->text(QAccessible::Name), k->text());
+        QCOMPARE(zugang->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QString::number(k->taste())});
+    }
+    QCOMPARE(nachTaste.size(), plaetze.size());
+
+    // Played by mouse so far: the buttons look as they always did.
+    Knopf *eins = nachTaste.value(1);
+    const auto hinweisFarbe = [](Knopf *k) {
+        const QRect h = Knopf::hinweisBereich(k->rect());
+        return k->grab().toImage().pixelColor(h.left() + 1, h.top() + 1);
+    };
+    QCOMPARE(hinweisFarbe(eins), eins->farbe());
+
+    // The arrow keys go to the neighbour on the screen, the focus frame
+    // plain to see; Tab and Shift+Tab go along the keys.
+    taste(t, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), eins);
+    QCOMPARE(hinweisFarbe(eins), QColor(Qt::black));
+    QVERIFY2(rahmenAnteil(eins) > 0.3, qPrintable(QString::number(rahmenAnteil(eins))));
+    for (int n = 2; n <= nachTaste.size(); ++n) {
+        taste(t, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), nachTaste.value(n));
+    }
+    for (int n = nachTaste.size() - 1; n >= 1; --n) {
+        taste(t, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), nachTaste.value(n));
+    }
+    const int ueberEck = aufgabe == 15 ? 4 : 2; // the end of the top row
+    const int darunter = aufgabe == 1 ? 3 : 5;  // straight below the top left
+    taste(t, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), nachTaste.value(darunter));
+    taste(t, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget(), eins);
+    taste(t, Qt::Key_Up); // nothing above: the focus stays
+    QCOMPARE(QApplication::focusWidget(), eins);
+    for (int n = 2; n <= ueberEck; ++n)
+        taste(t, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), nachTaste.value(ueberEck));
+    taste(t, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), nachTaste.value(ueberEck - 1));
+
+    // The key shown on the right answer answers with it.
+    Knopf *rechter = ui.antworten[rechterKnopf(t.stand().frage)];
+    t.f->setFocus();
+    taste(t, Qt::Key(Qt::Key_0 + rechter->taste()));
+    QCOMPARE(t.stand().aufgabe, aufgabe + 1);
+}
+
+void TestTastatur::fokusInBildschirmfolge()
+{
+    // The start screen: Tab visits every picture button in reading order,
+    // each with a frame, and never stops on the window itself.
+    Spieltisch t;
+    QVERIFY(aktiviere(t));
+    QList<QWidget *> stopps;
+    for (int i = 0; i < 12; ++i) {
         taste(t, Qt::Key_Tab);
         QWidget *fokus = QApplication::focusWidget();
-        QVERIFY(fokus == t.f.get() || !unterPanel(ui, fokus));
+        QVERIFY(fokus && fokus != t.f.get());
+        if (stopps.contains(fokus))
+            break;
+        stopps << fokus;
     }
-    taste(t, Qt::Key_Escape);
-    QVERIFY(ui.highscorePanel->isHidden());
+    QCOMPARE(QApplication::focusWidget(), stopps.first());
+    QVERIFY(stopps.contains(t.ui().infosBild));
+    for (int i = 1; i < stopps.size(); ++i) {
+        const QPoint a = twipsPlatz(stopps.at(i - 1)), b = twipsPlatz(stopps.at(i));
+        QVERIFY2(a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()), qPrintable(stopps.at(i)->objectName()));
+    }
+    for (QWidget *w : stopps)
+        QVERIFY2(rahmenAnteil(w) > 0.2, qPrintable(w->objectName()));
+    stopps.first()->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = stopps.size() - 1; i >= 0; --i) {
+        taste(t, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), stopps.at(i));
+    }
+}
 
-    for (int i = 0; i < 8 && QApplication::focusWidget() != ui.infosBild; ++i)
-        taste(t, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), ui.infosBild);
+void TestTastatur::langeNamen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("two words") << QStringLiteral("Jürgen Taste");
+    QTest::newRow("long") << QStringLiteral("Maximiliane Wolkenstein-Übermut");
+    QTest::newRow("very long") << QString(QStringLiteral("Wolkenkuckucksheim ")).repeated(12).trimmed();
+}
+
+void TestTastatur::langeNamen()
+{
+    // Whatever the field takes can be read where the name is shown: whole
+    // on the line, or cut short with the whole name in the tooltip and for
+    // the screen reader.
+    QFETCH(QString, name);
+    Spieltisch t;
+    HauptfensterUi &ui = t.ui();
+    QVERIFY(aktiviere(t));
     taste(t, Qt::Key_Return);
-    QPointer<Info> info = Info::offen();
-    QVERIFY(info);
-    QVERIFY(QTest::qWaitForWindowActive(info.data()));
-    QTest::keyClick(info->windowHandle(), Qt::Key_Escape);
-    QTRY_VERIFY(!Info::offen());
+    QVERIFY(ui.namensfeld->hasFocus());
+    // The whole name as one input-method commit, as a compose key or an
+    // on-screen keyboard delivers it.
+    QInputMethodEvent eingabe;
+    eingabe.setCommitString(name);
+    QApplication::sendEvent(ui.namensfeld, &eingabe);
+    QCOMPARE(ui.namensfeld->text(), name);
+    taste(t, Qt::Key_Return);
+    QCOMPARE(t.stand().spieler, name);
+
+    const auto lesbar = [&name](QWidget *w, const QString &gezeigt, int breite, const QString &fuerVorleser) {
+        QVERIFY2(w->fontMetrics().horizontalAdvance(gezeigt) <= breite, qPrintable(gezeigt));
+        QVERIFY(w->font().pointSizeF() >= 9);
+        if (gezeigt != name) {
+            QVERIFY2(gezeigt.endsWith(QChar(0x2026)), qPrintable(gezeigt));
+            QVERIFY(name.startsWith(gezeigt.chopped(1)));
+            QCOMPARE(w->toolTip(), name);
+            QCOMPARE(fuerVorleser, name);
+        }
+    };
+    t.zufall.lege(1, ziehung::bonus().n, ziehung::bonus().a);
+    taste(t, Qt::Key_1);
+    t.zufall.lege(5, ziehung::einsatz(1).n, ziehung::einsatz(1).a);
+    t.zufall.lege(1, ziehung::buttons().n, ziehung::buttons().a);
+    t.zufall.lege(1, ziehung::kennungen(1).n, ziehung::kennungen(1).a);
+    t.uhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
+    QVERIFY(ui.spielerAnzeige->isVisible());
+    lesbar(ui.spielerAnzeige, ui.spielerAnzeige->text(), ui.spielerAnzeige->contentsRect().width(),
+           QAccessible::queryAccessibleInterface(ui.spielerAnzeige)->text(QAccessible::Name));
+    if (name == QStringLiteral("Jürgen Taste"))
+        QCOMPARE(ui.spielerAnzeige->text(), name);
+
+    // A record under that name: the highscore panel shows its holder.
+    t.panelAbwarten();
+    t.richtig();
+    t.naechste(ziehung::einsatz(2).a, 1, 1, ziehung::kennungen(2).a);
+    t.panelAbwarten();
+    t.falsch();
+    klickeAuf(ui.highscoreBild);
+    QVERIFY(ui.highscorePanel->isVisible());
+    QCOMPARE(t.stand().rekordhalter, name);
+    lesbar(ui.rekordhalterAnzeige, ui.rekordhalterAnzeige->text(), ui.rekordhalterAnzeige->contentsRect().width(),
+           QAccessible::queryAccessibleInterface(ui.rekordhalterAnzeige)->text(QAccessible::Description));
 }
 
 void TestTastatur::vorlesbar_data()

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessibleWidget>
+
+class Knopf;
+
+// What a screen reader learns of an answer button: a button named by its
+// caption, with a press action and the number key that answers with it as
+// that action's key binding, apart from the name.
+class KnopfZugang : public QAccessibleWidget
+{
+public:
+    explicit KnopfZugang(Knopf *knopf);
+
+    // Registers the interface with Qt's accessibility, once per process.
+    static void anmelden();
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &aktion) override;
+    QStringList keyBindingsForAction(const QString &aktion) const override;
+
+private:
+    Knopf *knopf() const;
+    QString taste() const;
+};

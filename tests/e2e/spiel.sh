@@ -147,6 +147,11 @@ NAMENSFELD="1440 4560 6735 615"                    # namensfeld in namePanel
 NAME_WEITER="3600 6120 2130 900"                   # nameWeiterBild in namePanel
 BONUS1="1830 5310 945 900"                         # inside bonusBilder[0] in bonusPanel
 WEITER="9000 5880 1530 660"                        # where weiterBisAcht and weiterAbNeun overlap
+# The task's title on the open intro panel ('4. Aufgabe'), titelBisAcht and
+# titelAbNeun: while a task runs, nothing else is drawn there. At the place
+# of 'weiter', task 4's photograph and the outer answer buttons of the last
+# tasks show once the panel is gone.
+PANELTITEL="240 2430 1500 300"
 # The inner 2 x 2 grid of A..D. A task with two answers shows only two of
 # the four cells, which two depends on the drawn layout.
 ANTWORTZELLEN=("2640 4320 2295 615" "5400 4320 2295 615" "2640 5400 2295 615" "5400 5400 2295 615")
@@ -176,7 +181,7 @@ antwort_gezeigt() {
 pid=$!
 log "Spiel gestartet (pid $pid)"
 
-# Intro: 8265 x 5610 twips; the maker's logo in Picture1.
+# Intro: 8265 x 5610 twips; first the maker's logo (macherLogo).
 warte_bis "$erstes_fenster" "Startfenster 551x374 sichtbar" fenster_da 551 374
 intro=$(sichtbares_fenster "$pid" 551 374)
 warte_bis 5 "Logo im Startfenster" hell "$intro" 2960 1140 3000 1500
@@ -203,8 +208,8 @@ warte_bis 5 "'Start' im Hauptfenster" hell "$haupt" $START
 foto 03_startbildschirm "$haupt"
 
 # --- The side windows: rules and info, opened by their pictures, closed by Escape
-SPIEL_INFOS="4320 4680 2160 585"                   # Image55 'Spiel-Infos'
-INFOS="8640 6360 1575 585"                         # Image49 'Infos'
+SPIEL_INFOS="4320 4680 2160 585"                   # spielInfosBild 'Spiel-Infos'
+INFOS="8640 6360 1575 585"                         # infosBild 'Infos'
 # A viewable window of the game besides the main window, printed as its id.
 seitenfenster() {
   local w
@@ -264,12 +269,14 @@ for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
   # shellcheck disable=SC2086
   warte_bis 10 "'weiter' im Panel von Aufgabe $aufgabe" anders_und_hell "$weiter_vorher" "$haupt" $WEITER
   foto "$(printf '07_aufgabe%02d_panel' $aufgabe)" "$haupt"
+  # shellcheck disable=SC2086
+  if dunkel "$haupt" $PANELTITEL; then fehler "kein Titel im Panel von Aufgabe $aufgabe"; fi
   # shellcheck disable=SC2046,SC2086
   klick "$haupt" $(mitte $WEITER)
   # Closing the panel uncovers the answer buttons and enables them; until
   # it is gone, its lettering may reach into the grid's lower cells.
   # shellcheck disable=SC2086
-  warte_bis 5 "Panel von Aufgabe $aufgabe geschlossen" dunkel "$haupt" $WEITER
+  warte_bis 5 "Panel von Aufgabe $aufgabe geschlossen" dunkel "$haupt" $PANELTITEL
   warte_bis 5 "Antwortknöpfe von Aufgabe $aufgabe nach 'weiter'" antwort_gezeigt
   foto "$(printf '08_aufgabe%02d_frage' $aufgabe)" "$haupt"
   # shellcheck disable=SC2086

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class Beschriftung;
 class Bild;
 class Knopf;
@@ -26,14 +28,31 @@ public:
     static constexpr int Breite = 454;
     static constexpr int Hoehe = 412;
 
-    void Command1_Click();
+    // How to reach the console: the instructions, and a screenshot of the
+    // start screen with a note and a pointer to where the console shows.
+    struct Anleitung
+    {
+        Bild *titel;
+        Beschriftung *text;
+        Bild *screenshot;
+        Beschriftung *kastenHinweis;
+        Linie *zeiger;
+    };
+    // The codes: Christmas, haunted and plain look, top down.
+    struct Codes
+    {
+        Beschriftung *ueberschrift;
+        std::array<Beschriftung *, 3> zeilen;
+    };
 
-    Bild *Image1 = nullptr, *Image2 = nullptr;
-    Beschriftung *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-                 *Label6 = nullptr;
-    Linie *Line1 = nullptr;
-    Knopf *Command1 = nullptr;
+    const Anleitung &anleitung() const { return m_anleitung; }
+    const Codes &codes() const { return m_codes; }
+    Knopf *zurueck() const { return m_zurueck; }
 
 private:
-    void setupUi();
+    void baue();
+
+    Anleitung m_anleitung{};
+    Codes m_codes{};
+    Knopf *m_zurueck = nullptr;
 };

@@ -5,14 +5,12 @@
 
 #include <QLoggingCategory>
 
-#include <chrono>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcKlang, "wissolant.klang")
 
-// Shared by the player and its worker: a worker left behind by the
-// destructor keeps it alive until it ends.
 struct Klangspieler::Zustand
 {
     Klangquelle quelle;
@@ -23,7 +21,7 @@ struct Klangspieler::Zustand
     quint64 wunsch = 0;   // raised by every abspielen()
     quint64 gehalten = 0; // the last wish that anhalten() stopped
     bool ende = false;    // the player is going away
-    bool beendet = false; // the worker has returned
+    std::stop_source halt; // the same, for an output still being opened
 
     bool gewarnt = false; // worker only
 
@@ -35,15 +33,19 @@ struct Klangspieler::Zustand
         qCWarning(lcKlang, "Kein Ton: %s", qUtf8Printable(grund));
     }
 
-    // Whether the play for wish w is to go on.
+    // Whether the play for wish w is to go on; with the mutex held.
+    bool weiterGesperrt(quint64 w) const { return !ende && wunsch == w && gehalten < w; }
     bool weiter(quint64 w)
     {
         std::lock_guard lock(mutex);
-        return !ende && wunsch == w && gehalten < w;
+        return weiterGesperrt(w);
     }
 
     void arbeiten();
     void spielen(quint64 w, const QByteArray &datei, const Wav &wav);
+    // Lets the output play what it holds down to Nachlauf; false if the
+    // play was stopped meanwhile.
+    bool abwarten(quint64 w, Klangausgabe &ausgabe);
 };
 
 void Klangspieler::Zustand::arbeiten()
@@ -58,7 +60,7 @@ void Klangspieler::Zustand::arbeiten()
             std::unique_lock lock(mutex);
             signal.wait(lock, [&] { return ende || (wunsch != gespielt && gehalten < wunsch); });
             if (ende)
-                break;
+                return;
             w = wunsch;
         }
         gespielt = w;
@@ -73,17 +75,15 @@ void Klangspieler::Zustand::arbeiten()
         if (wav)
             spielen(w, datei, *wav);
     }
-    std::lock_guard lock(mutex);
-    beendet = true;
-    signal.notify_all();
 }
 
 void Klangspieler::Zustand::spielen(quint64 w, const QByteArray &datei, const Wav &wav)
 {
     QString fehler;
-    std::unique_ptr<Klangausgabe> ausgabe = fabrik(wav.format, &fehler);
+    std::unique_ptr<Klangausgabe> ausgabe = fabrik(wav.format, halt.get_token(), &fehler);
     if (!ausgabe) {
-        warnen(fehler);
+        if (!halt.stop_requested())
+            warnen(fehler);
         return;
     }
     // About 50 ms of sound per piece, in whole frames.
@@ -103,11 +103,36 @@ void Klangspieler::Zustand::spielen(quint64 w, const QByteArray &datei, const Wa
         }
         pos += n;
     }
+    if (!abwarten(w, *ausgabe)) {
+        ausgabe->verwerfen();
+        return;
+    }
     ausgabe->auslaufen();
 }
 
+bool Klangspieler::Zustand::abwarten(quint64 w, Klangausgabe &ausgabe)
+{
+    using namespace std::chrono;
+    microseconds vorher = microseconds::max();
+    for (;;) {
+        const microseconds rest = ausgabe.nochZuHoeren();
+        // Not knowing is no reason to wait, nor is an output that does not
+        // play (a clip shorter than what it waits for before it starts):
+        // auslaufen() finds out, and starts it.
+        if (rest <= Nachlauf || rest >= vorher)
+            return weiter(w);
+        vorher = rest;
+        // Looked at again now and then: a machine that was too busy to
+        // keep the output fed has less left than was written.
+        const auto warten = std::min<microseconds>(rest - Nachlauf, milliseconds(250));
+        std::unique_lock lock(mutex);
+        if (signal.wait_for(lock, warten, [&] { return !weiterGesperrt(w); }))
+            return false;
+    }
+}
+
 Klangspieler::Klangspieler(Klangquelle quelle, Ausgabefabrik fabrik)
-    : m_zustand(std::make_shared<Zustand>())
+    : m_zustand(std::make_unique<Zustand>())
 {
     m_zustand->quelle = std::move(quelle);
     m_zustand->fabrik = std::move(fabrik);
@@ -117,20 +142,16 @@ Klangspieler::~Klangspieler()
 {
     if (!m_arbeiter.joinable())
         return;
-    bool fertig;
     {
-        std::unique_lock lock(m_zustand->mutex);
+        std::lock_guard lock(m_zustand->mutex);
         m_zustand->ende = true;
         m_zustand->signal.notify_all();
-        fertig = m_zustand->signal.wait_for(lock, std::chrono::milliseconds(AbschiedMs),
-                                            [this] { return m_zustand->beendet; });
     }
-    if (fertig) {
-        m_arbeiter.join();
-    } else {
-        qCWarning(lcKlang, "Die Klangausgabe antwortet nicht; sie wird sich selbst überlassen.");
-        m_arbeiter.detach();
-    }
+    m_zustand->halt.request_stop();
+    // Waited for however long the output takes: a thread left behind could
+    // still be inside the sound library while the program ends and tears
+    // that library down.
+    m_arbeiter.join();
 }
 
 void Klangspieler::abspielen()
@@ -142,11 +163,12 @@ void Klangspieler::abspielen()
     }
     // Started on first use: a program that never plays runs no extra thread.
     if (!m_arbeiter.joinable())
-        m_arbeiter = std::thread([z = m_zustand] { z->arbeiten(); });
+        m_arbeiter = std::thread([z = m_zustand.get()] { z->arbeiten(); });
 }
 
 void Klangspieler::anhalten()
 {
     std::lock_guard lock(m_zustand->mutex);
     m_zustand->gehalten = m_zustand->wunsch;
+    m_zustand->signal.notify_all();
 }

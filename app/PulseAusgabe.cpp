@@ -3,67 +3,42 @@
 
 #include "PulseAusgabe.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/mainloop.h>
+#include <pulse/simple.h>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <mutex>
+#include <optional>
 
 namespace {
 
-// The few declarations of the simple API this program uses, written from the
-// library's documentation so that building needs no libpulse headers.
-namespace pa {
+// The functions of libpulse this program calls.
+#define WISSOLANT_PULSE_FUNKTIONEN(X) \
+    X(pa_simple_new) X(pa_simple_write) X(pa_simple_get_latency) \
+    X(pa_simple_drain) X(pa_simple_flush) X(pa_simple_free) \
+    X(pa_strerror) X(pa_mainloop_new) X(pa_mainloop_get_api) \
+    X(pa_mainloop_prepare) X(pa_mainloop_poll) X(pa_mainloop_dispatch) \
+    X(pa_mainloop_free) X(pa_context_new) X(pa_context_connect) \
+    X(pa_context_get_state) X(pa_context_errno) X(pa_context_get_server) \
+    X(pa_context_disconnect) X(pa_context_unref)
 
-struct Simple; // pa_simple, opaque
-
-enum Abtastformat : int { U8 = 0, S16LE = 3 }; // pa_sample_format_t
-enum Richtung : int { Wiedergabe = 1 };         // pa_stream_direction_t
-
-struct Abtastart // pa_sample_spec
-{
-    int format;
-    std::uint32_t rate;
-    std::uint8_t channels;
-};
-
-struct Puffer // pa_buffer_attr
-{
-    std::uint32_t maxlength;
-    std::uint32_t tlength;
-    std::uint32_t prebuf;
-    std::uint32_t minreq;
-    std::uint32_t fragsize;
-};
-
-constexpr std::uint32_t Vorgabe = std::uint32_t(-1); // "let the server choose"
-
-using Neu = Simple *(*)(const char *server, const char *name, int richtung, const char *geraet,
-                        const char *stromname, const Abtastart *art, const void *kanalbelegung,
-                        const Puffer *puffer, int *fehler);
-using Schreiben = int (*)(Simple *, const void *daten, std::size_t bytes, int *fehler);
-using Ohne = int (*)(Simple *, int *fehler); // pa_simple_drain, pa_simple_flush
-using Frei = void (*)(Simple *);
-using Fehlertext = const char *(*)(int fehler); // pa_strerror, from libpulse itself
-
-} // namespace pa
-
+// Those functions, each named and typed as the library's own header declares
+// it, and looked up when the clip first plays.
 struct Bibliothek
 {
     std::once_flag geladen;
     QString fehler; // set when loading failed
-    pa::Neu neu = nullptr;
-    pa::Schreiben schreiben = nullptr;
-    pa::Ohne auslaufen = nullptr;
-    pa::Ohne verwerfen = nullptr;
-    pa::Frei frei = nullptr;
-    pa::Fehlertext fehlertext = nullptr;
 
+#define WISSOLANT_PULSE_ZEIGER(funktion) decltype(&::funktion) funktion = nullptr;
+    WISSOLANT_PULSE_FUNKTIONEN(WISSOLANT_PULSE_ZEIGER)
+#undef WISSOLANT_PULSE_ZEIGER
+
+    bool da() const { return pa_simple_new != nullptr; }
+
+    // The simple API's library brings libpulse itself, which has the rest.
     void laden(const char *datei)
     {
         void *h = dlopen(datei, RTLD_NOW | RTLD_LOCAL);
@@ -71,175 +46,160 @@ struct Bibliothek
             fehler = QString::fromLocal8Bit(dlerror());
             return;
         }
-        neu = reinterpret_cast<pa::Neu>(dlsym(h, "pa_simple_new"));
-        schreiben = reinterpret_cast<pa::Schreiben>(dlsym(h, "pa_simple_write"));
-        auslaufen = reinterpret_cast<pa::Ohne>(dlsym(h, "pa_simple_drain"));
-        verwerfen = reinterpret_cast<pa::Ohne>(dlsym(h, "pa_simple_flush"));
-        frei = reinterpret_cast<pa::Frei>(dlsym(h, "pa_simple_free"));
-        // Optional: only for a readable reason in the warning.
-        fehlertext = reinterpret_cast<pa::Fehlertext>(dlsym(h, "pa_strerror"));
-        if (!neu || !schreiben || !auslaufen || !verwerfen || !frei) {
+        bool alle = true;
+        const auto finde = [&](auto &zeiger, const char *name) {
+            zeiger = reinterpret_cast<std::remove_reference_t<decltype(zeiger)>>(dlsym(h, name));
+            alle = alle && zeiger;
+        };
+#define WISSOLANT_PULSE_SUCHEN(funktion) finde(funktion, #funktion);
+        WISSOLANT_PULSE_FUNKTIONEN(WISSOLANT_PULSE_SUCHEN)
+#undef WISSOLANT_PULSE_SUCHEN
+        if (!alle) {
             fehler = QStringLiteral("%1 bietet die erwarteten Funktionen nicht").arg(QString::fromLocal8Bit(datei));
-            neu = nullptr;
+            pa_simple_new = nullptr;
             dlclose(h);
         }
-        // Never closed otherwise: its threads and atexit handlers may still
-        // run while the program ends.
+        // Never closed otherwise: libpulse keeps state of its own (thread
+        // locals, pools, handlers run at exit) for as long as the program.
     }
 
-    QString text(int code) const
-    {
-        if (fehlertext)
-            if (const char *t = fehlertext(code))
-                return QString::fromLocal8Bit(t);
-        return QStringLiteral("Fehler %1").arg(code);
-    }
+    QString text(int code) const { return QString::fromLocal8Bit(pa_strerror(code)); }
 };
+
+// The server libpulse would connect to, asked for without letting it start
+// one: pa_simple_new() can only be told not to by being given a server, so
+// the server comes from a connection of its own first. libpulse reads its
+// configuration, the environment and the X display for that, as it does for
+// every program. Gives up once `halt` is requested.
+std::optional<QByteArray> findeServer(const Bibliothek &pa, std::stop_token halt, QString *fehler)
+{
+    pa_mainloop *schleife = pa.pa_mainloop_new();
+    if (!schleife) {
+        *fehler = QStringLiteral("libpulse startet nicht");
+        return std::nullopt;
+    }
+    std::optional<QByteArray> server;
+    pa_context *verbindung = pa.pa_context_new(pa.pa_mainloop_get_api(schleife), "Wissolant");
+    if (!verbindung) {
+        *fehler = QStringLiteral("libpulse startet nicht");
+    } else if (pa.pa_context_connect(verbindung, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        *fehler = pa.text(pa.pa_context_errno(verbindung));
+    } else {
+        for (;;) {
+            const pa_context_state_t stand = pa.pa_context_get_state(verbindung);
+            if (stand == PA_CONTEXT_READY) {
+                if (const char *name = pa.pa_context_get_server(verbindung))
+                    server = QByteArray(name);
+                else
+                    *fehler = pa.text(pa.pa_context_errno(verbindung));
+                break;
+            }
+            if (!PA_CONTEXT_IS_GOOD(stand)) {
+                *fehler = pa.text(pa.pa_context_errno(verbindung));
+                break;
+            }
+            if (halt.stop_requested()) {
+                *fehler = QStringLiteral("abgebrochen");
+                break;
+            }
+            // In short steps, to see a stop in between.
+            if (pa.pa_mainloop_prepare(schleife, 50'000) < 0 || pa.pa_mainloop_poll(schleife) < 0
+                || pa.pa_mainloop_dispatch(schleife) < 0) {
+                *fehler = QStringLiteral("libpulse hält an");
+                break;
+            }
+        }
+        pa.pa_context_disconnect(verbindung);
+    }
+    if (verbindung)
+        pa.pa_context_unref(verbindung);
+    pa.pa_mainloop_free(schleife);
+    return server;
+}
 
 class Strom final : public Klangausgabe
 {
 public:
-    Strom(std::shared_ptr<Bibliothek> bib, pa::Simple *s)
-        : m_bib(std::move(bib))
+    Strom(std::shared_ptr<Bibliothek> pa, pa_simple *s)
+        : m_pa(std::move(pa))
         , m_s(s)
     {
     }
-    ~Strom() override { m_bib->frei(m_s); }
+    ~Strom() override { m_pa->pa_simple_free(m_s); }
 
     bool schreiben(const char *daten, qsizetype laenge) override
     {
         int fehler = 0;
-        return m_bib->schreiben(m_s, daten, std::size_t(laenge), &fehler) >= 0;
+        return m_pa->pa_simple_write(m_s, daten, std::size_t(laenge), &fehler) >= 0;
+    }
+    std::chrono::microseconds nochZuHoeren() override
+    {
+        int fehler = 0;
+        const pa_usec_t t = m_pa->pa_simple_get_latency(m_s, &fehler);
+        return t == pa_usec_t(-1) ? std::chrono::microseconds(-1) : std::chrono::microseconds(t);
     }
     void auslaufen() override
     {
         int fehler = 0;
-        m_bib->auslaufen(m_s, &fehler);
+        m_pa->pa_simple_drain(m_s, &fehler);
     }
     void verwerfen() override
     {
         int fehler = 0;
-        m_bib->verwerfen(m_s, &fehler);
+        m_pa->pa_simple_flush(m_s, &fehler);
     }
 
 private:
-    std::shared_ptr<Bibliothek> m_bib;
-    pa::Simple *m_s;
+    std::shared_ptr<Bibliothek> m_pa;
+    pa_simple *m_s;
 };
 
-} // namespace
-
-namespace {
-
-// Whether a client.conf names a server: an uncommented default-server line.
-bool nenntServer(const QString &datei)
+std::uint32_t bytes(const WavFormat &format, int ms)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    while (!f.atEnd()) {
-        const QByteArray zeile = f.readLine().trimmed();
-        if (zeile.startsWith("default-server")) {
-            const QByteArray rest = zeile.mid(int(qstrlen("default-server"))).trimmed();
-            if (rest.startsWith('=') && !rest.mid(1).trimmed().isEmpty())
-                return true;
-        }
-    }
-    return false;
+    return std::uint32_t(format.bytesProSekunde() * ms / 1000 / format.bytesProFrame() * format.bytesProFrame());
 }
 
 } // namespace
 
-Tonserversuche tonserversucheHier()
+Ausgabefabrik pulseAusgabe(const char *bibliothek)
 {
-    Tonserversuche suche;
-    suche.umgebung = [](const char *name) { return qEnvironmentVariable(name); };
-    suche.root = geteuid() == 0;
-    suche.uid = getuid();
-    return suche;
-}
-
-bool tonserverDenkbar(const Tonserversuche &suche)
-{
-    const auto gibtEs = [&](const QString &pfad) { return QFileInfo::exists(suche.wurzel + pfad); };
-    if (!suche.umgebung("PULSE_SERVER").isEmpty() || !suche.umgebung("PULSE_CLIENTCONFIG").isEmpty())
-        return true;
-    // A display on another machine may carry the server's address.
-    const QString anzeige = suche.umgebung("DISPLAY");
-    if (!anzeige.isEmpty() && !anzeige.startsWith(QLatin1Char(':')) && !anzeige.startsWith(QLatin1Char('/'))
-        && !anzeige.startsWith(QLatin1String("unix:")))
-        return true;
-
-    QStringList sockel;
-    if (const QString laufzeit = suche.umgebung("XDG_RUNTIME_DIR"); !laufzeit.isEmpty())
-        sockel << laufzeit + QLatin1String("/pulse/native");
-    sockel << QStringLiteral("/run/user/%1/pulse/native").arg(suche.uid) << QStringLiteral("/run/pulse/native")
-           << QStringLiteral("/var/run/pulse/native");
-    for (const QString &s : std::as_const(sockel))
-        if (gibtEs(s))
-            return true;
-
-    QStringList konfig;
-    const QString heim = suche.umgebung("HOME");
-    QString nutzerKonfig = suche.umgebung("XDG_CONFIG_HOME");
-    if (nutzerKonfig.isEmpty() && !heim.isEmpty())
-        nutzerKonfig = heim + QLatin1String("/.config");
-    if (!nutzerKonfig.isEmpty())
-        konfig << nutzerKonfig + QLatin1String("/pulse/client.conf");
-    if (!heim.isEmpty())
-        konfig << heim + QLatin1String("/.pulse/client.conf");
-    konfig << QStringLiteral("/etc/pulse/client.conf");
-    // Matched by hand: a name filter would load the pattern engine, only to
-    // find, in most places, that no sound server exists.
-    QStringList teile;
-    for (QDirIterator it(suche.wurzel + QLatin1String("/etc/pulse/client.conf.d"), QDir::Files); it.hasNext();)
-        if (const QString name = QFileInfo(it.next()).fileName(); name.endsWith(QLatin1String(".conf")))
-            teile << name;
-    teile.sort();
-    for (const QString &teil : std::as_const(teile))
-        konfig << QLatin1String("/etc/pulse/client.conf.d/") + teil;
-    for (const QString &k : std::as_const(konfig))
-        if (nenntServer(suche.wurzel + k))
-            return true;
-
-    // The library starts a server of its own when it finds none, but never
-    // for root.
-    return !suche.root && (gibtEs(QStringLiteral("/usr/bin/pulseaudio")) || gibtEs(QStringLiteral("/bin/pulseaudio")));
-}
-
-Ausgabefabrik pulseAusgabe(const char *bibliothek, Tonserversuche suche)
-{
-    auto bib = std::make_shared<Bibliothek>();
-    return [bib, datei = QByteArray(bibliothek), suche = std::move(suche)](
-               const WavFormat &format, QString *fehler) -> std::unique_ptr<Klangausgabe> {
-        if (!tonserverDenkbar(suche)) {
-            *fehler = QStringLiteral("kein Tonserver zu finden");
+    auto pa = std::make_shared<Bibliothek>();
+    return [pa, datei = QByteArray(bibliothek)](const WavFormat &format, std::stop_token halt,
+                                                  QString *fehler) -> std::unique_ptr<Klangausgabe> {
+        std::call_once(pa->geladen, [&] { pa->laden(datei.constData()); });
+        if (!pa->da()) {
+            *fehler = pa->fehler;
             return nullptr;
         }
-        std::call_once(bib->geladen, [&] { bib->laden(datei.constData()); });
-        if (!bib->neu) {
-            *fehler = bib->fehler;
+        const std::optional<QByteArray> server = findeServer(*pa, halt, fehler);
+        if (!server) {
+            *fehler = QStringLiteral("kein Tonserver erreichbar (%1)").arg(*fehler);
             return nullptr;
         }
-        pa::Abtastart art;
-        art.format = format.bitsProAbtastung == 8 ? pa::U8 : pa::S16LE;
+        pa_sample_spec art;
+        art.format = format.bitsProAbtastung == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
         art.rate = std::uint32_t(format.abtastrate);
         art.channels = std::uint8_t(format.kanaele);
-        // A short buffer, about 150 ms: a stop is heard at once, and the
-        // writer still stays well ahead of the sound card.
-        pa::Puffer puffer;
-        puffer.maxlength = pa::Vorgabe;
-        puffer.tlength = std::uint32_t(format.bytesProSekunde() * 15 / 100);
-        puffer.prebuf = pa::Vorgabe;
-        puffer.minreq = pa::Vorgabe;
-        puffer.fragsize = pa::Vorgabe;
+        // Seconds ahead, so that a machine busy enough to hold the writer
+        // back for a while leaves no gap; a stop does not wait for them, it
+        // drops them (verwerfen). The server splits what is asked for here
+        // between its own queue and the sound card's buffer, and when
+        // another program keeps the card's buffer short, the queue keeps
+        // half: two seconds. Playback starts once half a second is there,
+        // not at the first piece, which a busy machine could leave alone.
+        pa_buffer_attr puffer;
+        puffer.maxlength = std::uint32_t(-1);
+        puffer.tlength = bytes(format, 4000);
+        puffer.prebuf = bytes(format, 500);
+        puffer.minreq = std::uint32_t(-1);
+        puffer.fragsize = std::uint32_t(-1);
         int code = 0;
-        pa::Simple *s = bib->neu(nullptr, "Wissolant", pa::Wiedergabe, nullptr, "Vorspann", &art, nullptr,
-                                 &puffer, &code);
+        pa_simple *s = pa->pa_simple_new(server->constData(), "Wissolant", PA_STREAM_PLAYBACK, nullptr, "Vorspann",
+                                         &art, nullptr, &puffer, &code);
         if (!s) {
-            *fehler = QStringLiteral("kein Tonserver erreichbar (%1)").arg(bib->text(code));
+            *fehler = QStringLiteral("kein Tonserver erreichbar (%1)").arg(pa->text(code));
             return nullptr;
         }
-        return std::make_unique<Strom>(bib, s);
+        return std::make_unique<Strom>(pa, s);
     };
 }

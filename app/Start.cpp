@@ -19,10 +19,6 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 
 bool Start::desktopVorhanden(QString *meldung)
 {
@@ -45,13 +41,6 @@ bool Start::desktopVorhanden(QString *meldung)
 
 void Start::einrichten()
 {
-#if defined(__GLIBC__)
-    // Pictures are large blocks that come and go with their windows. With a
-    // fixed threshold each is mapped on its own and handed back when freed;
-    // glibc would otherwise raise the threshold after the first such block
-    // and keep the later ones in the heap, which it seldom gives back.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     // No display name of its own: Qt would append it to every window title
     // ("INFO — Wissolant"), and each window's caption is the whole title.
     QApplication::setApplicationName(QStringLiteral("Wissolant"));

@@ -2,21 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The yardstick for bench_start: a bare Qt program that links nothing but Qt
-// Widgets and shows one black window of the splash's size.
+// Widgets and shows one black window of the splash's size with one line of
+// text in the game's font, compiled in and registered as the game does it.
 //   leeres_fenster --start    prints the steady clock once the window has
 //                             been painted for the first time, then ends
 //   leeres_fenster --speicher paints the window once into its backing store
-//                             and ends (for the peak resident set its parent
-//                             reads)
+//                             and ends, stopping before each paint for its
+//                             parent to read its memory (Messpunkt.h)
+#include "Messpunkt.h"
 #include "Uhr.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QResource>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -46,13 +54,30 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const bool speicher = argc > 1 && std::strcmp(argv[1], "--speicher") == 0;
+    std::unique_ptr<Messpunkte> messpunkte;
+    if (speicher)
+        messpunkte = std::make_unique<Messpunkte>();
+
+    const QResource schrift(QStringLiteral(":/WissolantSans-Regular.ttf"));
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(schrift.data()), schrift.size()));
+    QFont text(QFontDatabase::applicationFontFamilies(id).value(0));
+    text.setPointSize(12);
+
     QWidget fenster(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
     fenster.setFixedSize(551, 374);
     QPalette pal = fenster.palette();
     pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
     fenster.setPalette(pal);
     fenster.setAutoFillBackground(true);
-    if (argc > 1 && std::strcmp(argv[1], "--speicher") == 0) {
+    auto *zeile = new QLabel(QStringLiteral("Wissolant – das Grübelturm"), &fenster);
+    zeile->setFont(text);
+    auto *anordnung = new QVBoxLayout(&fenster);
+    anordnung->addWidget(zeile, 0, Qt::AlignCenter);
+
+    if (speicher) {
         fenster.show();
         QApplication::processEvents();
         fenster.repaint();

@@ -7,15 +7,18 @@
 //                             the steady clock once the splash has shown its
 //                             first picture, then ends
 //   spiel_gemessen --partie   one whole game through the program's own
-//                             windows, for the peak resident set its parent
-//                             reads
+//                             windows, the side windows opened too,
+//                             stopping before each paint for its parent to
+//                             read its memory (Messpunkt.h)
 // Screens are painted the way a player's screen is, into the window's own
 // backing store; nothing is grabbed into pictures of its own.
 
 #include "Hauptfenster.h"
+#include "Bild.h"
 #include "Fragenkatalog.h"
 #include "Intro.h"
 #include "Klang.h"
+#include "Messpunkt.h"
 #include "Programm.h"
 #include "Handuhr.h"
 #include "Spiel.h"
@@ -60,6 +63,7 @@ public:
 int partie(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    Messpunkte messpunkte;
     Start::einrichten();
     QTemporaryDir ordner;
     Erstes zufall;
@@ -99,6 +103,14 @@ int partie(int argc, char **argv)
     spieluhr.vergehe(takte::intervall::Siegpause);
     f.repaint();
     const bool gewonnen = spiel.phase() == Spiel::Phase::Sieg;
+
+    // The info, rules and cheats windows, opened from the main window.
+    for (Bild *bild : {f.widgets().infosBild, f.widgets().spielInfosBild, f.widgets().cheatsBild})
+        emit bild->geklickt();
+    QApplication::processEvents();
+    for (QWidget *fenster : QApplication::topLevelWidgets())
+        if (fenster->isVisible())
+            fenster->repaint();
 
     f.close();
     QElapsedTimer uhr;

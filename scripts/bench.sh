@@ -3,9 +3,9 @@
 # SPDX-FileCopyrightText: 2026 Wissolant contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs every Google Benchmark program in bench/ (offscreen) and prints one
-# table of the results: mean time per run, and the counters some programs
-# report (peak memory of a whole game against a bare window, start-up times).
+# Runs every Google Benchmark program in bench/ and prints one table of the
+# results: mean time per run, and the counters some programs report (start-up
+# and the memory a player pays over a whole game, against a bare window).
 #   scripts/bench.sh [build dir]     default build; builds the programs first
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +21,14 @@ ergebnisse=$(mktemp -d)
 trap 'rm -rf "$ergebnisse"' EXIT
 for p in "${programme[@]}"; do
   echo "läuft: $p" >&2
-  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.multimedia*=false' \
+  # The start-up and memory comparison on an X server, as a player's screen
+  # is (the backing stores are then shared with the server), where xvfb-run
+  # is installed; every other program offscreen.
+  plattform=(env QT_QPA_PLATFORM=offscreen)
+  if [[ $p == bench_start ]] && command -v xvfb-run >/dev/null; then
+    plattform=(xvfb-run -a -s "-screen 0 1280x1024x24" env -u QT_QPA_PLATFORM)
+  fi
+  "${plattform[@]}" QT_LOGGING_RULES='qt.multimedia*=false' \
     "$build/bench/$p" --benchmark_format=csv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     >"$ergebnisse/$p.csv" 2>"$ergebnisse/$p.err" || { cat "$ergebnisse/$p.err" >&2; exit 1; }
 done

@@ -10,10 +10,11 @@
 #   scripts/setup-deps.sh --windows  building the Windows version (scripts/windows.sh)
 set -euo pipefail
 
-# libpulse0: the splash's sound, opened at run time (the game stays silent without it).
+# The splash's sound: built against libpulse-dev's headers, libpulse0 opened at
+# run time (the game stays silent without it).
 # libwayland-dev: to ask a Wayland compositor whether it draws title bars.
 pakete=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev
-        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse0 libwayland-dev)
+        qt6-tools-dev-tools libgl1-mesa-dev qt6-qpa-plugins libpulse-dev libpulse0 libwayland-dev)
 # The Windows version: Debian's mingw-w64 (posix threads), Qt's host tools
 # from qt6-base-dev above, ImageMagick for the program's icon, NSIS for the
 # installer, zip for the portable copy, and Wine 8 to run it.
@@ -23,13 +24,15 @@ if [[ "${1:-}" == "--windows" ]]; then
 fi
 if [[ "${1:-}" == "--test" ]]; then
   pakete+=("${windows[@]}")
-  # pulseaudio and pulseaudio-utils (parec): a private sound server whose
-  # output the sound test records. qt6-wayland, weston, sway, mutter and grim
-  # (sway's screenshots): the game on Wayland.
+  # The sound tests start private sound servers and record what they play:
+  # pulseaudio, and PipeWire's pipewire-pulse with its session manager
+  # (wireplumber) on a session bus of their own (dbus-daemon); parec and
+  # pactl come with pulseaudio-utils. qt6-wayland, weston, sway, mutter and
+  # grim (sway's screenshots): the game on Wayland.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick openbox
            desktop-file-utils appstream valgrind clang libclang-rt-14-dev file dpkg-dev
            lintian reuse dbus-x11 at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
-           qt6-wayland weston sway mutter grim)
+           pipewire pipewire-pulse wireplumber dbus-daemon qt6-wayland weston sway mutter grim)
 fi
 
 fehlend=()

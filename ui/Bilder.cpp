@@ -17,12 +17,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#if defined(Q_OS_LINUX)
-#include <link.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr qreal Aufloesung = 2.0;
@@ -59,90 +53,19 @@ QString pfad(const QString &name)
     return QStringLiteral(":/bilder/%1.png").arg(name);
 }
 
-#if defined(Q_OS_LINUX)
-// The read-only data segment of the program or of a library that holds the
-// byte at `adresse`, trimmed to whole pages; empty when no such segment does
-// (or when it is code). Only there is every page a copy of the file on disk,
-// which the system reads back when a page let go is used again; anywhere
-// else it would hand back zeros instead of the bytes.
-std::pair<quintptr, quintptr> nurLesbaresSegment(quintptr adresse)
-{
-    struct Suche
-    {
-        quintptr adresse, von, bis;
-    } suche{adresse, 0, 0};
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *daten) {
-            auto *s = static_cast<Suche *>(daten);
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const ElfW(Phdr) &seg = info->dlpi_phdr[i];
-                const quintptr von = info->dlpi_addr + seg.p_vaddr;
-                if (seg.p_type == PT_LOAD && !(seg.p_flags & (PF_W | PF_X)) && s->adresse >= von
-                    && s->adresse < von + seg.p_filesz) {
-                    s->von = von;
-                    s->bis = von + seg.p_filesz;
-                    return 1;
-                }
-            }
-            return 0;
-        },
-        &suche);
-    const auto seite = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
-    const quintptr von = (suche.von + seite - 1) & ~(seite - 1);
-    const quintptr bis = suche.bis & ~(seite - 1);
-    return bis > von ? std::pair(von, bis) : std::pair<quintptr, quintptr>(0, 0);
-}
-#endif
-
-// Whether the fonts are registered. Until then, which is until the splash
-// shows its first picture, no pages are let go: the first picture does not
-// wait for anything that can as well come a moment later.
-bool &schriftenDa()
-{
-    static bool da = false;
-    return da;
-}
-
-// The compiled-in files (pictures, fonts, the sound clip) lie in one block of
-// the program file. The system maps the pages of such a block in large runs
-// whenever one byte of it is read, so that soon the whole block counts as the
-// program's memory. Once a picture is decoded, the block is let go; the
-// system reads from the program file again whatever is used later.
-void eingebauteDatenLoslassen()
-{
-#if defined(Q_OS_LINUX)
-    if (!schriftenDa())
-        return;
-    // The segment with the block, found from one file's place: asking every
-    // file for its place would read each one's first page, and with each the
-    // system would map the pages around it, for a moment most of the block.
-    // The rest of the segment, constant data of the program, is read back
-    // from the file as well when it is next used.
-    static const auto [von, bis] = nurLesbaresSegment(
-        reinterpret_cast<quintptr>(ressourcenBytes(QStringLiteral(":/klang/intro.wav")).constData()));
-    if (bis > von)
-        madvise(reinterpret_cast<void *>(von), bis - von, MADV_DONTNEED);
-#endif
-}
-
 // Every picture is a PNG, but for the splash's first one, which comes as
 // bare pixels. Naming the format spares loading and asking every image
 // plugin Qt has, which costs more than decoding a small picture.
 QImage lesen(const QString &datei)
 {
     QByteArray daten = ressourcenBytes(datei);
-    QImage bild;
-    if (datei.endsWith(QLatin1String(".ppm"))) {
-        bild = Bilder::ausPpm(daten);
-    } else {
-        QBuffer puffer(&daten);
-        puffer.open(QIODevice::ReadOnly);
-        QImageReader leser(&puffer, QByteArrayLiteral("png"));
-        leser.setAutoDetectImageFormat(false);
-        bild = leser.read();
-    }
-    eingebauteDatenLoslassen();
-    return bild;
+    if (datei.endsWith(QLatin1String(".ppm")))
+        return Bilder::ausPpm(daten);
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, QByteArrayLiteral("png"));
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
 }
 
 } // namespace
@@ -372,8 +295,6 @@ void registriereSchriften()
             if (id >= 0 && familie.isEmpty())
                 familie = QFontDatabase::applicationFontFamilies(id).value(0);
         }
-        schriftenDa() = true;
-        eingebauteDatenLoslassen();
         if (!familie.isEmpty()) {
             QFont::insertSubstitution(QStringLiteral("Arial"), familie);
             arialFamilie() = familie;

@@ -60,6 +60,10 @@ struct Protokoll
     int erlaubt = -1;
     // Time each write takes, like a device that plays at its own pace.
     std::chrono::milliseconds takt{0};
+    // What the output says it still has to play once everything is written,
+    // and whether that goes down as time goes by.
+    std::chrono::microseconds ausstehend{0};
+    bool spielt = true;
 
     void erlauben(int n)
     {
@@ -98,6 +102,15 @@ public:
             m_p->cv.wait_for(l, m_p->takt);
         return true;
     }
+    std::chrono::microseconds nochZuHoeren() override
+    {
+        std::lock_guard l(m_p->m);
+        const std::chrono::microseconds jetzt = m_p->ausstehend;
+        // Playing, if it plays, a millisecond between two looks.
+        if (m_p->spielt && m_p->ausstehend.count() > 0)
+            m_p->ausstehend -= std::chrono::milliseconds(1);
+        return jetzt;
+    }
     void auslaufen() override
     {
         std::lock_guard l(m_p->m);
@@ -116,7 +129,7 @@ private:
 
 Ausgabefabrik falscheFabrik(std::shared_ptr<Protokoll> p)
 {
-    return [p](const WavFormat &f, QString *) -> std::unique_ptr<Klangausgabe> {
+    return [p](const WavFormat &f, std::stop_token, QString *) -> std::unique_ptr<Klangausgabe> {
         std::lock_guard l(p->m);
         ++p->geoeffnet;
         p->format = f;
@@ -138,8 +151,11 @@ private slots:
     void ganzerKlang();
     void anhaltenMitten();
     void abspielenBeginntVonVorn();
+    void nachklang_data();
+    void nachklang();
     void destruktorWaehrendDesSpiels();
-    void haengendeAusgabeHaeltNichtAuf();
+    void langsamesOeffnen_data();
+    void langsamesOeffnen();
     void ohneAusgabeStumm_data();
     void ohneAusgabeStumm();
 };
@@ -224,6 +240,42 @@ void TstKlangspieler::abspielenBeginntVonVorn()
     QCOMPARE(p->geschrieben.mid(vorher), klang);
 }
 
+// Once everything is written the output still holds a while of sound; a
+// stop then drops it instead of waiting for it to play out. An output that
+// does not play what it holds (it waits for more before it starts) is not
+// waited for: auslaufen() starts it.
+void TstKlangspieler::nachklang_data()
+{
+    QTest::addColumn<bool>("spielt");
+    QTest::addColumn<bool>("anhalten");
+    QTest::addColumn<int>("verworfen");
+    QTest::addColumn<int>("ausgelaufen");
+    QTest::newRow("angehalten") << true << true << 1 << 0;
+    QTest::newRow("wartet auf mehr") << false << false << 0 << 1;
+}
+
+void TstKlangspieler::nachklang()
+{
+    QFETCH(bool, spielt);
+    QFETCH(bool, anhalten);
+    QFETCH(int, verworfen);
+    QFETCH(int, ausgelaufen);
+    auto p = std::make_shared<Protokoll>();
+    p->ausstehend = std::chrono::seconds(30);
+    p->spielt = spielt;
+    const QByteArray datei = wavDatei(Mono8, 22050);
+    Klangspieler spieler([datei] { return datei; }, falscheFabrik(p));
+    spieler.abspielen();
+    QTRY_COMPARE(p->lesen([&] { return p->geschrieben.size(); }), samples(datei).size());
+    if (anhalten)
+        spieler.anhalten();
+    QTRY_COMPARE(p->lesen([&] { return p->geschlossen; }), 1);
+
+    std::lock_guard l(p->m);
+    QCOMPARE(p->verworfen, verworfen);
+    QCOMPARE(p->ausgelaufen, ausgelaufen);
+}
+
 void TstKlangspieler::destruktorWaehrendDesSpiels()
 {
     auto p = std::make_shared<Protokoll>();
@@ -243,30 +295,46 @@ void TstKlangspieler::destruktorWaehrendDesSpiels()
     QVERIFY2(p->stuecke.size() < alleStuecke / 2, qPrintable(QString::number(p->stuecke.size())));
 }
 
-// A sound server that never answers must not keep the program from ending.
-void TstKlangspieler::haengendeAusgabeHaeltNichtAuf()
+// An output that is slow to open (a sound server that does not answer) is
+// asked to give up when the player goes; one that does not listen is waited
+// for. Either way no worker is left behind, still inside the output's
+// library while the program ends.
+void TstKlangspieler::langsamesOeffnen_data()
 {
+    QTest::addColumn<bool>("hoertAufHalt");
+    QTest::newRow("gibt auf") << true;
+    QTest::newRow("hört nicht") << false;
+}
+
+void TstKlangspieler::langsamesOeffnen()
+{
+    QFETCH(bool, hoertAufHalt);
     struct Tor
     {
         std::mutex m;
-        std::condition_variable cv;
+        std::condition_variable_any cv;
         bool betreten = false;
-        bool offen = false;
-        bool zeitAbgelaufen = false;
+        bool haltGesehen = false;
+        bool zurueck = false;
     };
     auto tor = std::make_shared<Tor>();
-    auto zeuge = std::make_shared<int>(0); // lives as long as the worker's state
+    auto zeuge = std::make_shared<int>(0); // held by the worker's clip source
     std::weak_ptr<int> beobachter = zeuge;
     const QByteArray datei = wavDatei(Mono8, 100);
     KlangWarnungen warnungen;
     {
         Klangspieler spieler([datei, zeuge] { return datei; },
-                             [tor](const WavFormat &, QString *fehler) -> std::unique_ptr<Klangausgabe> {
+                             [tor, hoertAufHalt](const WavFormat &, std::stop_token halt,
+                                                 QString *fehler) -> std::unique_ptr<Klangausgabe> {
                                  std::unique_lock l(tor->m);
                                  tor->betreten = true;
                                  tor->cv.notify_all();
-                                 if (!tor->cv.wait_for(l, std::chrono::seconds(30), [&] { return tor->offen; }))
-                                     tor->zeitAbgelaufen = true;
+                                 tor->cv.wait(l, halt, [] { return false; });
+                                 tor->haltGesehen = halt.stop_requested();
+                                 // One that does not listen takes its time regardless.
+                                 if (!hoertAufHalt)
+                                     tor->cv.wait_for(l, std::chrono::milliseconds(300), [] { return false; });
+                                 tor->zurueck = true;
                                  *fehler = QStringLiteral("zu spät");
                                  return nullptr;
                              });
@@ -277,15 +345,15 @@ void TstKlangspieler::haengendeAusgabeHaeltNichtAuf()
             return tor->betreten;
         }());
     }
+    // The destructor has returned: the worker is gone, with its state.
     {
         std::lock_guard l(tor->m);
-        QVERIFY(!tor->zeitAbgelaufen);
-        tor->offen = true;
-        tor->cv.notify_all();
+        QVERIFY(tor->haltGesehen);
+        QVERIFY(tor->zurueck);
     }
-    // The worker left behind finishes on its own and frees its state.
-    QTRY_VERIFY(beobachter.expired());
-    QCOMPARE(warnungen.alle().size(), 2); // left behind; silent
+    QVERIFY(beobachter.expired());
+    // Going away is no failure to report.
+    QCOMPARE(warnungen.alle().size(), 0);
 }
 
 void TstKlangspieler::ohneAusgabeStumm_data()
@@ -311,7 +379,7 @@ void TstKlangspieler::ohneAusgabeStumm()
                 ++gelesen;
                 return datei;
             },
-            [&versuche](const WavFormat &, QString *fehler) -> std::unique_ptr<Klangausgabe> {
+            [&versuche](const WavFormat &, std::stop_token, QString *fehler) -> std::unique_ptr<Klangausgabe> {
                 ++versuche;
                 *fehler = QStringLiteral("keine Bibliothek");
                 return nullptr;

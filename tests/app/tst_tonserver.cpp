@@ -1,141 +1,261 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Whether the game looks for a sound server before it loads the sound
-// library: on a machine where none can answer, the library stays unloaded.
+// Where the game finds its sound server: wherever libpulse finds one for any
+// other program, as pulse-client.conf(5) and pulseaudio(1) describe it, and
+// never by starting one. Each case announces a private PulseAudio server in
+// one way and opens the game's output in a process of its own, with a home,
+// configuration and runtime directory of its own and not as root (libpulse
+// starts no server for root, which would hide such a start).
 
-#include "KlangWarnungen.h"
-#include "Klangspieler.h"
+#include "PrivaterTonserver.h"
 #include "PulseAusgabe.h"
-#include "Ressource.h"
-#include "Wav.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
-using Umgebung = QMap<QByteArray, QString>;
-
-Tonserversuche suche(const QString &wurzel, const Umgebung &umgebung, bool root)
+struct Datei
 {
-    Tonserversuche s;
-    s.umgebung = [umgebung](const char *name) { return umgebung.value(QByteArray(name)); };
-    s.wurzel = wurzel;
-    s.root = root;
-    s.uid = root ? 0 : 1000;
-    return s;
-}
+    enum Art { Text, Programm, Verweis };
+    QString pfad; // below the case's home
+    QString inhalt; // for a link, where it points
+    Art art = Text;
+};
+using Dateien = QList<Datei>;
 
-bool anlegen(const QString &wurzel, const QString &pfad, const QByteArray &inhalt = {})
+// The player: opens the game's output once, as the game does, and says
+// through its exit code whether a server answered.
+int oeffnen()
 {
-    const QString voll = wurzel + pfad;
-    if (!QDir().mkpath(QFileInfo(voll).path()))
-        return false;
-    QFile f(voll);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
-}
-
-bool pulseGeladen()
-{
-    QFile karte(QStringLiteral("/proc/self/maps"));
-    return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("libpulse-simple");
+    if (geteuid() == 0) {
+        const passwd *niemand = getpwnam("nobody");
+        if (!niemand || setgroups(0, nullptr) != 0 || setgid(niemand->pw_gid) != 0 || setuid(niemand->pw_uid) != 0) {
+            std::fputs("cannot leave root\n", stderr);
+            return 3;
+        }
+    }
+    QString fehler;
+    const auto ausgabe = pulseAusgabe()(WavFormat{1, 22050, 8}, std::stop_token(), &fehler);
+    if (ausgabe)
+        return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    return 1;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Datei)
+Q_DECLARE_METATYPE(Dateien)
 
 class TstTonserver : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void denkbar_data();
-    void denkbar();
-    void ohneServerBleibtDieBibliothekUngeladen();
+    void initTestCase();
+    void gefunden_data();
+    void gefunden();
+    void cleanupTestCase();
+
+private:
+    // A display of its own, for a server announced there; empty if none.
+    QString anzeige();
+
+    std::unique_ptr<PrivaterTonserver> m_server;
+    QString m_grund;
+    QTemporaryDir m_faelle;
+    std::unique_ptr<QProcess> m_x;
+    QString m_anzeige;
+    int m_fall = 0;
 };
 
-void TstTonserver::denkbar_data()
+void TstTonserver::initTestCase()
 {
-    QTest::addColumn<Umgebung>("umgebung");
-    QTest::addColumn<QStringList>("dateien"); // "path" or "path=content"
-    QTest::addColumn<bool>("root");
+    QVERIFY(m_faelle.isValid());
+    // Each case's home lies in here, and belongs to the player.
+    QVERIFY(QFile::setPermissions(m_faelle.path(), QFile::permissions(m_faelle.path()) | QFile::ExeOther
+                                                       | QFile::ExeGroup));
+    m_server = std::make_unique<PrivaterTonserver>(PrivaterTonserver::Art::PulseAudio);
+    m_grund = m_server->starten();
+}
+
+void TstTonserver::gefunden_data()
+{
+    QTest::addColumn<QStringList>("umgebung"); // NAME=value
+    QTest::addColumn<Dateien>("dateien");
+    QTest::addColumn<bool>("aufX11"); // the server named on an X display's root window
     QTest::addColumn<bool>("erwartet");
 
-    const Umgebung nutzer{{"HOME", "/home/ich"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}, {"DISPLAY", ":0"}};
-    QTest::newRow("nichts da") << nutzer << QStringList{} << false << false;
-    QTest::newRow("PULSE_SERVER") << Umgebung{{"PULSE_SERVER", "tcp:klang.example"}} << QStringList{} << true << true;
-    QTest::newRow("PULSE_CLIENTCONFIG") << Umgebung{{"PULSE_CLIENTCONFIG", "/x.conf"}} << QStringList{} << true
-                                        << true;
-    QTest::newRow("Sockel des Nutzers") << nutzer << QStringList{"/run/user/1000/pulse/native"} << false << true;
-    QTest::newRow("Sockel ohne XDG_RUNTIME_DIR")
-        << Umgebung{{"HOME", "/home/ich"}} << QStringList{"/run/user/1000/pulse/native"} << false << true;
-    QTest::newRow("Sockel des Systems") << Umgebung{} << QStringList{"/run/pulse/native"} << true << true;
-    QTest::newRow("Sockel in /var/run") << Umgebung{} << QStringList{"/var/run/pulse/native"} << true << true;
-    QTest::newRow("Sockel eines anderen Nutzers") << nutzer << QStringList{"/run/user/1001/pulse/native"} << false
-                                                  << false;
-    QTest::newRow("client.conf nennt Server")
-        << nutzer << QStringList{"/etc/pulse/client.conf=; Kommentar\n  default-server = tcp:klang\n"} << false
-        << true;
-    QTest::newRow("client.conf nur auskommentiert")
-        << nutzer << QStringList{"/etc/pulse/client.conf=; default-server =\n# default-server = x\n"} << false
-        << false;
-    QTest::newRow("client.conf ohne Wert") << nutzer << QStringList{"/etc/pulse/client.conf=default-server =\n"}
-                                           << false << false;
-    QTest::newRow("client.conf.d") << nutzer << QStringList{"/etc/pulse/client.conf.d/50-fern.conf=default-server=x\n"}
+    // {sockel}: the server's socket, {heim}: the case's home.
+    const QString konf = QStringLiteral(".config/pulse/client.conf");
+    const QString server = QStringLiteral("default-server = unix:{sockel}\n");
+    QTest::newRow("PULSE_SERVER") << QStringList{"PULSE_SERVER=unix:{sockel}"} << Dateien{} << false << true;
+    QTest::newRow("PULSE_SERVER, eine Liste")
+        << QStringList{"PULSE_SERVER=unix:{heim}/niemand unix:{sockel}"} << Dateien{} << false << true;
+    QTest::newRow("client.conf") << QStringList{} << Dateien{{konf, server}} << false << true;
+    // A client.conf.d is read beside the client.conf that is read: the
+    // player's own beside the player's own client.conf.
+    QTest::newRow("client.conf.d") << QStringList{}
+                                   << Dateien{{konf, "; leer\n"}, {".config/pulse/client.conf.d/50-spiel.conf", server}}
                                    << false << true;
+    QTest::newRow("client.conf.d überstimmt client.conf")
+        << QStringList{}
+        << Dateien{{konf, "default-server = unix:{heim}/niemand\n"},
+                   {".config/pulse/client.conf.d/50-spiel.conf", server}}
+        << false << true;
     QTest::newRow("client.conf.d, aber nicht .conf")
-        << nutzer << QStringList{"/etc/pulse/client.conf.d/50-fern.conf.alt=default-server=x\n"} << false << false;
-    QTest::newRow("client.conf des Nutzers")
-        << nutzer << QStringList{"/home/ich/.config/pulse/client.conf=default-server = unix:/tmp/s\n"} << false
-        << true;
-    QTest::newRow("XDG_CONFIG_HOME")
-        << Umgebung{{"HOME", "/home/ich"}, {"XDG_CONFIG_HOME", "/konfig"}}
-        << QStringList{"/konfig/pulse/client.conf=default-server = x\n"} << false << true;
-    QTest::newRow("startet selbst einen") << nutzer << QStringList{"/usr/bin/pulseaudio"} << false << true;
-    QTest::newRow("startet keinen für root") << nutzer << QStringList{"/usr/bin/pulseaudio"} << true << false;
-    QTest::newRow("Anzeige auf anderem Rechner") << Umgebung{{"DISPLAY", "rechner:10.0"}} << QStringList{} << true
-                                                 << true;
-    QTest::newRow("Anzeige hier") << Umgebung{{"DISPLAY", ":1"}} << QStringList{} << true << false;
+        << QStringList{} << Dateien{{konf, "; leer\n"}, {".config/pulse/client.conf.d/50-spiel.conf.alt", server}}
+        << false << false;
+    QTest::newRow("PULSE_CLIENTCONFIG") << QStringList{"PULSE_CLIENTCONFIG={heim}/anders.conf"}
+                                        << Dateien{{"anders.conf", server}} << false << true;
+    QTest::newRow("auskommentiert") << QStringList{}
+                                    << Dateien{{konf, "; default-server = unix:{sockel}\n# default-server = unix:{sockel}\n"}}
+                                    << false << false;
+    QTest::newRow("PULSE_RUNTIME_PATH") << QStringList{"PULSE_RUNTIME_PATH={heim}/laufzeit"}
+                                        << Dateien{{"laufzeit/native", "{sockel}", Datei::Verweis}} << false << true;
+    QTest::newRow("XDG_RUNTIME_DIR") << QStringList{"XDG_RUNTIME_DIR={heim}/xdg"}
+                                     << Dateien{{"xdg/pulse/native", "{sockel}", Datei::Verweis}} << false << true;
+    // A session reached over ssh names its server on its X display.
+    QTest::newRow("X-Anzeige einer ssh-Sitzung")
+        << QStringList{"SSH_CONNECTION=192.0.2.1 50000 192.0.2.2 22"} << Dateien{} << true << true;
+    QTest::newRow("kein Server") << QStringList{} << Dateien{} << false << false;
+    QTest::newRow("kein Server, selbst starten erlaubt")
+        << QStringList{}
+        << Dateien{{konf, "autospawn = yes\ndaemon-binary = {heim}/starte\n"},
+                   {"starte", "#!/bin/sh\ntouch {heim}/gestartet\n", Datei::Programm}}
+        << false << false;
 }
 
-void TstTonserver::denkbar()
+void TstTonserver::gefunden()
 {
-    QFETCH(Umgebung, umgebung);
-    QFETCH(QStringList, dateien);
-    QFETCH(bool, root);
+    QFETCH(QStringList, umgebung);
+    QFETCH(Dateien, dateien);
+    QFETCH(bool, aufX11);
     QFETCH(bool, erwartet);
-    QTemporaryDir wurzel;
-    QVERIFY(wurzel.isValid());
-    for (const QString &d : std::as_const(dateien)) {
-        const qsizetype gleich = d.indexOf(QLatin1Char('='));
-        const QString pfad = gleich < 0 ? d : d.left(gleich);
-        QVERIFY(anlegen(wurzel.path(), pfad, gleich < 0 ? QByteArray() : d.mid(gleich + 1).toUtf8()));
+    if (!m_grund.isEmpty())
+        QSKIP(qPrintable(m_grund));
+    if (!erwartet && (QFileInfo::exists(QStringLiteral("/run/pulse/native"))
+                      || QFileInfo::exists(QStringLiteral("/var/run/pulse/native"))))
+        QSKIP("a system-wide PulseAudio server runs here");
+
+    const QString heim = m_faelle.filePath(QString::number(++m_fall));
+    const auto einsetzen = [&](QString text) {
+        return text.replace(QLatin1String("{sockel}"), m_server->sockel()).replace(QLatin1String("{heim}"), heim);
+    };
+    // Every directory private to the player, as libpulse wants its own.
+    QVERIFY(QDir().mkpath(heim + QLatin1String("/leer")));
+    for (const Datei &d : std::as_const(dateien)) {
+        const QString pfad = heim + QLatin1Char('/') + d.pfad;
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
+        if (d.art == Datei::Verweis) {
+            QVERIFY(QFile::link(einsetzen(d.inhalt), pfad));
+            continue;
+        }
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(einsetzen(d.inhalt).toUtf8());
+        f.close();
+        if (d.art == Datei::Programm)
+            QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
     }
-    QCOMPARE(tonserverDenkbar(suche(wurzel.path(), umgebung, root)), erwartet);
+    QProcess ordnen;
+    if (geteuid() == 0) {
+        // The player runs as nobody; its files are its own.
+        ordnen.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("nobody:"), heim});
+        QVERIFY(ordnen.waitForFinished(10000) && ordnen.exitCode() == 0);
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("go-rwx"), heim}), 0);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_RUNTIME_PATH", "PULSE_COOKIE", "DISPLAY",
+                             "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "DBUS_SESSION_BUS_ADDRESS", "SSH_CONNECTION"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("HOME"), heim);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim + QLatin1String("/leer"));
+    for (const QString &eintrag : std::as_const(umgebung)) {
+        const qsizetype gleich = eintrag.indexOf(QLatin1Char('='));
+        env.insert(eintrag.left(gleich), einsetzen(eintrag.mid(gleich + 1)));
+    }
+    if (aufX11) {
+        const QString x = anzeige();
+        if (x.isEmpty())
+            QSKIP("Xvfb or xprop is not installed (Debian: xvfb, x11-utils)");
+        env.insert(QStringLiteral("DISPLAY"), x);
+    }
+
+    QProcess spieler;
+    spieler.setProcessEnvironment(env);
+    spieler.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--oeffnen")});
+    QVERIFY(spieler.waitForFinished(60000));
+    const QString fehler = QString::fromLocal8Bit(spieler.readAllStandardError()).trimmed();
+    QVERIFY2(spieler.exitStatus() == QProcess::NormalExit && spieler.exitCode() <= 1, qPrintable(fehler));
+    QVERIFY2((spieler.exitCode() == 0) == erwartet, qPrintable(fehler));
+    if (!erwartet)
+        QVERIFY2(fehler.contains(QStringLiteral("kein Tonserver")), qPrintable(fehler));
+    // libpulse was never allowed to start a server of its own.
+    QVERIFY(!QFileInfo::exists(heim + QLatin1String("/gestartet")));
 }
 
-
-// The whole way of a play: no server to be found, so one warning, silence,
-// and the library never mapped into the process.
-void TstTonserver::ohneServerBleibtDieBibliothekUngeladen()
+QString TstTonserver::anzeige()
 {
-    QTemporaryDir wurzel;
-    QVERIFY(wurzel.isValid());
-    QVERIFY(!pulseGeladen());
-    KlangWarnungen warnungen;
-    {
-        Klangspieler spieler([] { return ressourcenBytes(QStringLiteral(":/klang/intro.wav")); },
-                             pulseAusgabe("libpulse-simple.so.0", suche(wurzel.path(), {}, true)));
-        spieler.abspielen();
-        QTRY_COMPARE(warnungen.alle().size(), 1);
+    if (!m_anzeige.isEmpty())
+        return m_anzeige;
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    if (xvfb.isEmpty() || xprop.isEmpty())
+        return {};
+    // Xvfb picks a free display itself and names it on its output.
+    m_x = std::make_unique<QProcess>();
+    // -noreset: the name set on it outlasts the setter's connection.
+    m_x->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QDeadlineTimer frist(20000);
+    QByteArray nummer;
+    while (!nummer.endsWith('\n') && m_x->state() != QProcess::NotRunning && !frist.hasExpired()) {
+        m_x->waitForReadyRead(100);
+        nummer += m_x->readAllStandardOutput();
     }
-    QVERIFY2(warnungen.alle().first().contains(QStringLiteral("kein Tonserver zu finden")),
-             qPrintable(warnungen.alle().first()));
-    QVERIFY(!pulseGeladen());
+    if (!nummer.endsWith('\n'))
+        return {};
+    const QString x = QLatin1Char(':') + QString::fromLatin1(nummer.trimmed());
+    const int rc = QProcess::execute(xprop, {QStringLiteral("-display"), x, QStringLiteral("-root"),
+                                             QStringLiteral("-f"), QStringLiteral("PULSE_SERVER"), QStringLiteral("8s"),
+                                             QStringLiteral("-set"), QStringLiteral("PULSE_SERVER"),
+                                             QString::fromLocal8Bit(m_server->adresse())});
+    if (rc != 0)
+        return {};
+    return m_anzeige = x;
 }
 
-QTEST_MAIN(TstTonserver)
+void TstTonserver::cleanupTestCase()
+{
+    if (m_x) {
+        m_x->terminate();
+        m_x->waitForFinished(5000);
+    }
+    m_server.reset();
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], "--oeffnen") == 0)
+        return oeffnen();
+    QCoreApplication app(argc, argv);
+    TstTonserver tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
 #include "tst_tonserver.moc"

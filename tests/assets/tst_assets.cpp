@@ -87,7 +87,7 @@ private slots:
     void zeigerSpitzeObenLinks();
     void symbolInJederGroesse_data();
     void symbolInJederGroesse();
-    void nachDemLoslassenUnveraendert();
+    void nachDemLesenUnveraendert();
     void ppmLesen_data();
     void ppmLesen();
     void splashBildAlsPpmWieQtEsLiest();
@@ -327,10 +327,10 @@ QImage beschriftet()
 
 } // namespace
 
-// After each decode the game lets go of the compiled-in files' pages: every
-// byte must read back as it was, every picture decode the same a second time,
-// and the fonts, read from those bytes, draw the same letters.
-void TestAssets::nachDemLoslassenUnveraendert()
+// The compiled-in files are read where they lie, never copied: decoding
+// every picture leaves every byte as it was, every picture decodes the same
+// a second time, and the fonts, read from those bytes, draw the same letters.
+void TestAssets::nachDemLesenUnveraendert()
 {
     const QByteArray vorher = fingerabdruck();
     const QImage textVorher = beschriftet();

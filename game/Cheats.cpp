@@ -9,27 +9,11 @@
 #include "Linie.h"
 #include "Spiel.h"
 
-namespace {
-QPointer<Cheats> s_cheats;
-}
-
-Cheats *Cheats::zeige(QWidget *hauptfenster)
-{
-    return zeigeEinmal(s_cheats, hauptfenster);
-}
-
-Cheats *Cheats::offen()
-{
-    return nochOffen(s_cheats);
-}
-
 Cheats::Cheats(QWidget *parent)
     : QWidget(parent)
 {
     // Placed wherever the window system puts new windows.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    fenster::grundform(this, "Cheats", QStringLiteral("Cheats"), Breite, Hoehe);
+    fenster::grundform(this, Qt::Window, "Cheats", QStringLiteral("Cheats"), Breite, Hoehe);
     baue();
     connect(m_zurueck, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -46,8 +30,8 @@ void Cheats::baue()
     a.text = label(this, "anleitung", 120, 1665, 6615, 1335, 11.25, gestaltung::Rot,
                    QStringLiteral("Hier sind Cheats für das Spiel aufgelistet. Um diese einzugeben, müssen sie auf "
                                   "dem Startbildschirm die Taste Q drücken. Anschließend erscheint am oberen linken "
-                                  "Rand ein blauer Kasten. Dort können sie den Cheat eingeben. Achtung: Sie müssen die "
-                                  "selbe Schreibweise benutzen (kleine Buchstaben)."));
+                                  "Rand ein blauer Kasten. Dort können sie den Cheat eingeben. Achtung: Sie müssen "
+                                  "die selbe Schreibweise benutzen (kleine Buchstaben)."));
     a.kastenHinweis = label(this, "kastenHinweis", 1680, 3000, 1575, 975, 9, gestaltung::Blau,
                             QStringLiteral("Dort erscheint ein Kasten, wo sie den Cheat eingeben müssen."));
 
@@ -60,7 +44,8 @@ void Cheats::baue()
     c.ueberschrift = label(this, "codesUeberschrift", 120, 4560, 1095, 375, 14.25, gestaltung::Cyan,
                            QStringLiteral("Cheats:"));
     c.zeilen[0] = label(this, "weihnachtsCode", 120, 4920, 5415, 375, 12, gestaltung::Cyan,
-                        Spiel::code(Spiel::Thema::Weihnachten) + QStringLiteral("   -   Das Spiel im Weihnachts-Design"));
+                        Spiel::code(Spiel::Thema::Weihnachten)
+                            + QStringLiteral("   -   Das Spiel im Weihnachts-Design"));
     c.zeilen[1] = label(this, "geisterCode", 120, 5280, 4335, 375, 12, gestaltung::Cyan,
                         Spiel::code(Spiel::Thema::Geister) + QStringLiteral("   -   Das Spiel im Geister-Design"));
     c.zeilen[2] = label(this, "alltagCode", 120, 5640, 4455, 375, 12, gestaltung::Cyan,

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Seitenfenster.h"
+
 #include <QWidget>
 
 #include <array>
@@ -13,15 +15,10 @@ class Knopf;
 class Linie;
 
 // Lists the codes of the cheat console and shows where the console appears.
-class Cheats : public QWidget
+class Cheats : public QWidget, public Seitenfenster<Cheats>
 {
     Q_OBJECT
 public:
-    // Shows the one cheats window, creating it afresh if none is open.
-    // `hauptfenster`: the game's window, which it belongs to.
-    static Cheats *zeige(QWidget *hauptfenster = nullptr);
-    static Cheats *offen();
-
     explicit Cheats(QWidget *parent = nullptr);
 
     // Client area: the controls reach 449 px to the right and 409 px down.

@@ -12,8 +12,6 @@
 
 namespace {
 
-QPointer<Regeln> s_regeln;
-
 // Where each task's line of the points table stands: tasks 1-8 on the left,
 // 9-15 on the right, each line as wide as its text needs.
 struct Punktezeile
@@ -55,22 +53,10 @@ Rahmen *panel(QWidget *fenster, const char *name, int links)
 
 } // namespace
 
-Regeln *Regeln::zeige(QWidget *hauptfenster)
-{
-    return zeigeEinmal(s_regeln, hauptfenster);
-}
-
-Regeln *Regeln::offen()
-{
-    return nochOffen(s_regeln);
-}
-
 Regeln::Regeln(QWidget *parent)
     : QWidget(parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    fenster::grundform(this, "regeln", QStringLiteral("Spiel-Infos"), Breite, Hoehe);
+    fenster::grundform(this, Qt::Window, "regeln", QStringLiteral("Spiel-Infos"), Breite, Hoehe);
     baueHauptseite();
     bauePunkte();
     baueAndereInfos();

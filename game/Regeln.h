@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Seitenfenster.h"
 #include "Ziehung.h"
 
 #include <QWidget>
@@ -16,15 +17,10 @@ class Rahmen;
 
 // The rules window: the idea of the game on its main page, and two panels,
 // the points per task and the rules on time, highscore and bonus.
-class Regeln : public QWidget
+class Regeln : public QWidget, public Seitenfenster<Regeln>
 {
     Q_OBJECT
 public:
-    // Shows the one rules window, creating it afresh if none is open.
-    // `hauptfenster`: the game's window, which it belongs to.
-    static Regeln *zeige(QWidget *hauptfenster = nullptr);
-    static Regeln *offen();
-
     explicit Regeln(QWidget *parent = nullptr);
 
     // Client area: the panels reach 465 px to the right and 417 px down.

@@ -15,8 +15,6 @@
 
 namespace {
 
-QPointer<Info> s_info;
-
 const QString Leer = QStringLiteral(" ");
 
 QString webName()
@@ -38,23 +36,11 @@ void setzeFett(Beschriftung *label, bool fett)
 
 } // namespace
 
-Info *Info::zeige(QWidget *hauptfenster)
-{
-    return zeigeEinmal(s_info, hauptfenster);
-}
-
-Info *Info::offen()
-{
-    return nochOffen(s_info);
-}
-
 Info::Info(QWidget *parent)
     : QWidget(parent)
 {
     // A small window of its own: no taskbar button, no minimise or maximise.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    fenster::grundform(this, "info", QStringLiteral("INFO"), Breite, Hoehe);
+    fenster::grundform(this, Qt::Tool, "info", QStringLiteral("INFO"), Breite, Hoehe);
     setMouseTracking(true);
     baue();
     twips::bewege(this, 2340, 1935);

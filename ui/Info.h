@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Seitenfenster.h"
+
 #include <QWidget>
 
 class Beschriftung;
@@ -12,16 +14,10 @@ class QTimer;
 
 // The about window: title, version and credits, a mail link, and a large
 // link that takes turns showing the name and the address of the web site.
-class Info : public QWidget
+class Info : public QWidget, public Seitenfenster<Info>
 {
     Q_OBJECT
 public:
-    // Shows the one info window, creating it afresh if none is open.
-    // `hauptfenster`: the game's window, which it belongs to.
-    static Info *zeige(QWidget *hauptfenster = nullptr);
-    // The open info window, or null.
-    static Info *offen();
-
     explicit Info(QWidget *parent = nullptr);
     ~Info() override;
 

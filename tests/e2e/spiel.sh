@@ -163,6 +163,33 @@ antwort_angenommen() { # <checksum of the score before the click>
   wert_gesetzt Nr1 || [[ $(pruefsumme "$haupt" $PUNKTE) != "$1" ]]
 }
 mitte() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+# A rectangle, in twips, of a picture of the main window, as
+# "<mean brightness> <checksum>".
+im_bild() { # <bild> <links> <oben> <breite> <hoehe>
+  convert "$1" -crop "$(($4 / 15))x$(($5 / 15))+$(($2 / 15))+$(($3 / 15))" -format '%[fx:mean] %#\n' info: 2>/dev/null
+}
+# The checksum of the place of 'weiter', as panel_mit_weiter compares it.
+weiter_pruefsumme() {
+  local s
+  import -window "$haupt" "$arbeit/weiter.png" 2>/dev/null
+  # shellcheck disable=SC2086
+  read -r _ s < <(im_bild "$arbeit/weiter.png" $WEITER)
+  echo "$s"
+}
+# The intro panel is open with its title and shows 'weiter' (which differs
+# from <checksum> taken before the panel opened), both seen in one picture
+# of the window, which is kept as <photo>. The panel closes on its own four
+# seconds after 'weiter' shows: one picture a poll keeps the time from
+# seeing 'weiter' to clicking it short on a busy machine.
+panel_mit_weiter() { # <checksum> <photo>
+  local m s t
+  import -window "$haupt" "$2" 2>/dev/null || return 1
+  # shellcheck disable=SC2086
+  read -r m s < <(im_bild "$2" $WEITER)
+  # shellcheck disable=SC2086
+  read -r t _ < <(im_bild "$2" $PANELTITEL)
+  [[ $s != "$1" ]] && awk -v m="${m:-0}" -v t="${t:-0}" 'BEGIN { exit !(m > 0.05 && t >= 0.02) }'
+}
 # Sets ANTWORT to the first cell of the grid that shows an answer button.
 antwort_gezeigt() {
   local zelle
@@ -253,8 +280,7 @@ klick "$haupt" $(mitte $NAME_WEITER)
 # shellcheck disable=SC2086
 warte_bis 5 "Bonusbilder nach 'weiter'" hell "$haupt" $BONUS1
 foto 05_bonus "$haupt"
-# shellcheck disable=SC2086
-weiter_vorher=$(pruefsumme "$haupt" $WEITER)
+weiter_vorher=$(weiter_pruefsumme)
 # shellcheck disable=SC2046,SC2086
 klick "$haupt" $(mitte $BONUS1)
 warte_bis 5 "Nr=1 in der Einstellungsdatei nach der Bonuschance" wert_ist Nr 1
@@ -266,11 +292,8 @@ ergebnis=
 for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
   # The intro panel's 'weiter' shows three seconds after the panel opens;
   # the panel closes on its own after seven.
-  # shellcheck disable=SC2086
-  warte_bis 10 "'weiter' im Panel von Aufgabe $aufgabe" anders_und_hell "$weiter_vorher" "$haupt" $WEITER
-  foto "$(printf '07_aufgabe%02d_panel' $aufgabe)" "$haupt"
-  # shellcheck disable=SC2086
-  if dunkel "$haupt" $PANELTITEL; then fehler "kein Titel im Panel von Aufgabe $aufgabe"; fi
+  warte_bis 10 "Panel von Aufgabe $aufgabe mit Titel und 'weiter'" \
+    panel_mit_weiter "$weiter_vorher" "$fotos/$(printf '07_aufgabe%02d_panel' $aufgabe).png"
   # shellcheck disable=SC2046,SC2086
   klick "$haupt" $(mitte $WEITER)
   # Closing the panel uncovers the answer buttons and enables them; until
@@ -293,8 +316,7 @@ for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
     break
   fi
   log "Aufgabe $aufgabe: richtig, der Punktestand ist gestiegen"
-  # shellcheck disable=SC2086
-  weiter_vorher=$(pruefsumme "$haupt" $WEITER)
+  weiter_vorher=$(weiter_pruefsumme)
   # shellcheck disable=SC2086
   klick "$haupt" $NAECHSTE    # next-task picture (naechsteBisAcht / naechsteAbNeun)
 done

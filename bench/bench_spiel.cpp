@@ -25,6 +25,34 @@
 
 namespace {
 
+// The clock's chance, as in the game, or on demand the lowest or the
+// highest value of every range.
+class Messzufall final : public Zufall
+{
+public:
+    enum class Art { Uhr, Niedrig, Hoch };
+
+    void reseed() override { m_uhr.reseed(); }
+    double next() override
+    {
+        switch (art) {
+        case Art::Niedrig:
+            return 0;
+        case Art::Hoch:
+            // Below 1 by enough that n * r + a stays below a + n after rounding.
+            return 1 - 1e-9;
+        case Art::Uhr:
+            break;
+        }
+        return m_uhr.next();
+    }
+
+    Art art = Art::Uhr;
+
+private:
+    UhrZufall m_uhr;
+};
+
 class Partie
 {
 public:
@@ -39,6 +67,7 @@ public:
     }
 
     Spiel &spiel() { return m_fenster->spiel(); }
+    Messzufall &zufall() { return m_zufall; }
     const Spiel::Stand &stand() { return spiel().stand(); }
 
     // From any screen to task 1 with its countdown running.
@@ -64,7 +93,7 @@ public:
 
 private:
     QTemporaryDir m_ordner;
-    UhrZufall m_zufall;
+    Messzufall m_zufall;
     Handuhr m_uhr;
     std::unique_ptr<Hauptfenster> m_fenster;
 };
@@ -90,23 +119,41 @@ BENCHMARK(BM_Antwortklick)->Unit(benchmark::kMicrosecond);
 
 // The right answer to task 15, with a highscore to beat every time: the
 // victory screen, two highscore keys and the cleared attempt count written.
+// Timed is a window's second victory: the first one, with the lowest
+// draws, has shown every screen once and written the file; the highest
+// draws then beat its highscore.
 void BM_Antwortklick_Sieg(benchmark::State &state)
 {
     std::unique_ptr<Partie> p;
-    for (auto _ : state) {
-        state.PauseTiming();
-        // A new window on a new file, whose highscore is 0.
-        p.reset();
-        p = std::make_unique<Partie>(state.range(0) != 0);
+    QString rekordVorher;
+    const auto bisAufgabe15 = [&p] {
         p->neuesSpiel();
         while (p->stand().aufgabe < 15) {
             p->richtig();
             p->naechste();
             p->panelZu();
         }
+    };
+    const auto pruefe = [&] {
+        if (p && p->stand().rekord == rekordVorher)
+            state.SkipWithError("the victory took no highscore");
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        pruefe();
+        p.reset();
+        p = std::make_unique<Partie>(state.range(0) != 0);
+        p->zufall().art = Messzufall::Art::Niedrig;
+        bisAufgabe15();
+        p->richtig();
+        p->siegpause();
+        p->zufall().art = Messzufall::Art::Hoch;
+        bisAufgabe15();
+        rekordVorher = p->stand().rekord;
         state.ResumeTiming();
         p->richtig();
     }
+    pruefe();
 }
 BENCHMARK(BM_Antwortklick_Sieg)->ArgName("platte")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -9,68 +9,51 @@
 #include "Linie.h"
 #include "Spiel.h"
 
-namespace {
-QPointer<Cheats> s_cheats;
-}
-
-Cheats *Cheats::zeige(QWidget *hauptfenster)
-{
-    return zeigeEinmal(s_cheats, hauptfenster);
-}
-
-Cheats *Cheats::offen()
-{
-    return nochOffen(s_cheats);
-}
-
 Cheats::Cheats(QWidget *parent)
     : QWidget(parent)
 {
     // Placed wherever the window system puts new windows.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    fenster::grundform(this, "Cheats", QStringLiteral("Cheats"), Breite, Hoehe);
-    setupUi();
-    connect(Command1, &QPushButton::clicked, this, &Cheats::Command1_Click);
+    fenster::grundform(this, Qt::Window, "Cheats", QStringLiteral("Cheats"), Breite, Hoehe);
+    baue();
+    connect(m_zurueck, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Cheats::setupUi()
+void Cheats::baue()
 {
     using namespace fenster;
+    Anleitung &a = m_anleitung;
+    Codes &c = m_codes;
 
-    Image1 = bild(this, "Image1", "cheats_titel", false, 600, 120, 5505, 1500);
-    Image2 = bild(this, "Image2", "cheats_screenshot", true, 3600, 3000, 2925, 1815);
+    a.titel = bild(this, "titel", "cheats_titel", false, 600, 120, 5505, 1500);
+    a.screenshot = bild(this, "screenshot", "cheats_screenshot", true, 3600, 3000, 2925, 1815);
 
-    Label1 = label(this, "Label1", 120, 1665, 6615, 1335, 11.25, gestaltung::Rot,
+    a.text = label(this, "anleitung", 120, 1665, 6615, 1335, 11.25, gestaltung::Rot,
                    QStringLiteral("Hier sind Cheats für das Spiel aufgelistet. Um diese einzugeben, müssen sie auf "
                                   "dem Startbildschirm die Taste Q drücken. Anschließend erscheint am oberen linken "
-                                  "Rand ein blauer Kasten. Dort können sie den Cheat eingeben. Achtung: Sie müssen die "
-                                  "selbe Schreibweise benutzen (kleine Buchstaben)."));
-    Label3 = label(this, "Label3", 1680, 3000, 1575, 975, 9, gestaltung::Blau,
-                   QStringLiteral("Dort erscheint ein Kasten, wo sie den Cheat eingeben müssen."));
+                                  "Rand ein blauer Kasten. Dort können sie den Cheat eingeben. Achtung: Sie müssen "
+                                  "die selbe Schreibweise benutzen (kleine Buchstaben)."));
+    a.kastenHinweis = label(this, "kastenHinweis", 1680, 3000, 1575, 975, 9, gestaltung::Blau,
+                            QStringLiteral("Dort erscheint ein Kasten, wo sie den Cheat eingeben müssen."));
 
     // From the note to the corner of the screenshot where the console shows.
-    Line1 = new Linie(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFarbe(QColor(farbeAusBgr(gestaltung::Rot)));
-    Line1->setEnden(3000, 3480, 3840, 3240);
+    a.zeiger = new Linie(this);
+    a.zeiger->setObjectName(QStringLiteral("zeiger"));
+    a.zeiger->setFarbe(QColor(farbeAusBgr(gestaltung::Rot)));
+    a.zeiger->setEnden(3000, 3480, 3840, 3240);
 
-    Label2 = label(this, "Label2", 120, 4560, 1095, 375, 14.25, gestaltung::Cyan, QStringLiteral("Cheats:"));
-    Label4 = label(this, "Label4", 120, 4920, 5415, 375, 12, gestaltung::Cyan,
-                   Spiel::code(Spiel::Thema::Weihnachten) + QStringLiteral("   -   Das Spiel im Weihnachts-Design"));
-    Label6 = label(this, "Label6", 120, 5280, 4335, 375, 12, gestaltung::Cyan,
-                   Spiel::code(Spiel::Thema::Geister) + QStringLiteral("   -   Das Spiel im Geister-Design"));
-    Label5 = label(this, "Label5", 120, 5640, 4455, 375, 12, gestaltung::Cyan,
-                   Spiel::code(Spiel::Thema::Alltag) + QStringLiteral("   -   Das Spiel im normalen Design"));
+    c.ueberschrift = label(this, "codesUeberschrift", 120, 4560, 1095, 375, 14.25, gestaltung::Cyan,
+                           QStringLiteral("Cheats:"));
+    c.zeilen[0] = label(this, "weihnachtsCode", 120, 4920, 5415, 375, 12, gestaltung::Cyan,
+                        Spiel::code(Spiel::Thema::Weihnachten)
+                            + QStringLiteral("   -   Das Spiel im Weihnachts-Design"));
+    c.zeilen[1] = label(this, "geisterCode", 120, 5280, 4335, 375, 12, gestaltung::Cyan,
+                        Spiel::code(Spiel::Thema::Geister) + QStringLiteral("   -   Das Spiel im Geister-Design"));
+    c.zeilen[2] = label(this, "alltagCode", 120, 5640, 4455, 375, 12, gestaltung::Cyan,
+                        Spiel::code(Spiel::Thema::Alltag) + QStringLiteral("   -   Das Spiel im normalen Design"));
 
-    Command1 = new Knopf(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    twips::setze(Command1, 5400, 5640, 1335, 495);
-    Command1->setFarbe(QColor(farbeAusBgr(gestaltung::Hellcyan)));
-    Command1->setText(QStringLiteral("zurück"));
-}
-
-void Cheats::Command1_Click()
-{
-    close();
+    m_zurueck = new Knopf(this);
+    m_zurueck->setObjectName(QStringLiteral("zurueck"));
+    twips::setze(m_zurueck, 5400, 5640, 1335, 495);
+    m_zurueck->setFarbe(QColor(farbeAusBgr(gestaltung::Hellcyan)));
+    m_zurueck->setText(QStringLiteral("zurück"));
 }

@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include "Seitenfenster.h"
+
 #include <QWidget>
+
+#include <array>
 
 class Beschriftung;
 class Bild;
@@ -11,29 +15,41 @@ class Knopf;
 class Linie;
 
 // Lists the codes of the cheat console and shows where the console appears.
-class Cheats : public QWidget
+class Cheats : public QWidget, public Seitenfenster<Cheats>
 {
     Q_OBJECT
 public:
-    // Shows the one cheats window, creating it afresh if none is open.
-    // `hauptfenster`: the game's window, which it belongs to.
-    static Cheats *zeige(QWidget *hauptfenster = nullptr);
-    static Cheats *offen();
-
     explicit Cheats(QWidget *parent = nullptr);
 
     // Client area: the controls reach 449 px to the right and 409 px down.
     static constexpr int Breite = 454;
     static constexpr int Hoehe = 412;
 
-    void Command1_Click();
+    // How to reach the console: the instructions, and a screenshot of the
+    // start screen with a note and a pointer to where the console shows.
+    struct Anleitung
+    {
+        Bild *titel;
+        Beschriftung *text;
+        Bild *screenshot;
+        Beschriftung *kastenHinweis;
+        Linie *zeiger;
+    };
+    // The codes: Christmas, haunted and plain look, top down.
+    struct Codes
+    {
+        Beschriftung *ueberschrift;
+        std::array<Beschriftung *, 3> zeilen;
+    };
 
-    Bild *Image1 = nullptr, *Image2 = nullptr;
-    Beschriftung *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-                 *Label6 = nullptr;
-    Linie *Line1 = nullptr;
-    Knopf *Command1 = nullptr;
+    const Anleitung &anleitung() const { return m_anleitung; }
+    const Codes &codes() const { return m_codes; }
+    Knopf *zurueck() const { return m_zurueck; }
 
 private:
-    void setupUi();
+    void baue();
+
+    Anleitung m_anleitung{};
+    Codes m_codes{};
+    Knopf *m_zurueck = nullptr;
 };

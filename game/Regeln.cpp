@@ -10,12 +10,7 @@
 #include "Zentrieren.h"
 #include "Ziehung.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace {
-
-QPointer<Regeln> s_regeln;
 
 // Where each task's line of the points table stands: tasks 1-8 on the left,
 // 9-15 on the right, each line as wide as its text needs.
@@ -38,138 +33,130 @@ QString punktezeile(int aufgabe)
         + QStringLiteral("%1-%2 Punkte").arg(einsatz.a).arg(einsatz.a + einsatz.n - 1);
 }
 
+// A panel comes up below the title and covers the rest of the main page,
+// the links and the back button included; a hidden one keeps its place.
+void zeigePanel(Rahmen *panel)
+{
+    panel->show();
+    twips::setzeOben(panel, 1560);
+    twips::setzeLinks(panel, 120);
+}
+
+Rahmen *panel(QWidget *fenster, const char *name, int links)
+{
+    auto *p = new Rahmen(fenster);
+    p->setObjectName(QLatin1String(name));
+    // Out of sight below the window until a link shows it.
+    twips::setze(p, links, 6000, 6855, 4695);
+    return p;
+}
+
 } // namespace
-
-Regeln *Regeln::zeige(QWidget *hauptfenster)
-{
-    return zeigeEinmal(s_regeln, hauptfenster);
-}
-
-Regeln *Regeln::offen()
-{
-    return nochOffen(s_regeln);
-}
 
 Regeln::Regeln(QWidget *parent)
     : QWidget(parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    fenster::grundform(this, "regeln", QStringLiteral("Spiel-Infos"), Breite, Hoehe);
-    setupUi();
+    fenster::grundform(this, Qt::Window, "regeln", QStringLiteral("Spiel-Infos"), Breite, Hoehe);
+    baueHauptseite();
+    bauePunkte();
+    baueAndereInfos();
+    // The panels lie over everything, the other rules over the points.
+    m_punkte.panel->raise();
+    m_andereInfos.panel->raise();
 
-    connect(Label4, &Beschriftung::geklickt, this, &Regeln::Label4_Click);
-    connect(Label23, &Beschriftung::geklickt, this, &Regeln::Label23_Click);
-    connect(Label22, &Beschriftung::geklickt, this, &Regeln::Label22_Click);
-    connect(Label24, &Beschriftung::geklickt, this, &Regeln::Label24_Click);
-    connect(Command1, &QPushButton::clicked, this, &Regeln::Command1_Click);
+    connect(m_hauptseite.punkteLink, &Beschriftung::geklickt, this, [this] { zeigePanel(m_punkte.panel); });
+    connect(m_hauptseite.andereInfosLink, &Beschriftung::geklickt, this,
+            [this] { zeigePanel(m_andereInfos.panel); });
+    connect(m_punkte.zurueck, &Beschriftung::geklickt, m_punkte.panel, &QWidget::hide);
+    connect(m_andereInfos.zurueck, &Beschriftung::geklickt, m_andereInfos.panel, &QWidget::hide);
+    connect(m_hauptseite.zurueck, &QPushButton::clicked, this, &QWidget::close);
 
-    // Load: the main page alone.
-    Frame1->hide();
-    Frame2->hide();
+    // Every opening starts on the main page alone.
+    m_punkte.panel->hide();
+    m_andereInfos.panel->hide();
 
     zentriere(this);
 }
 
-void Regeln::setupUi()
+void Regeln::baueHauptseite()
 {
     using namespace fenster;
+    Hauptseite &s = m_hauptseite;
 
-    Image1 = bild(this, "Image1", "spiel_infos_band", false, 1200, 120, 4515, 1200);
-    Image2 = bild(this, "Image2", "spielname", true, 4200, 4680, 2640, 1485);
+    s.titelband = bild(this, "titelband", "spiel_infos_band", false, 1200, 120, 4515, 1200);
+    s.spielname = bild(this, "spielname", "spielname", true, 4200, 4680, 2640, 1485);
 
-    Label1 = label(this, "Label1", 120, 1560, 6855, 1140, 12, gestaltung::Cyan,
+    s.idee = label(this, "idee", 120, 1560, 6855, 1140, 12, gestaltung::Cyan,
                    QStringLiteral("Wissolant ist das Grübelturm und ist so gut wie unmöglich zu schaffen. Es  werden "
                                   "ihnen 15 Aufgaben gestellt, die sie zu lösen haben. Schaffen sie eine Aufgabe "
                                   "nicht, so sind sie sofort raus. Zum Schluss warten auf sie noch 2 Knüller."));
-    Label2 = label(this, "Label2", 120, 2880, 6735, 855, 11.25, gestaltung::Hellblau,
-                   QStringLiteral("Sollten sie aber wirklich alle Aufgaben richtig lösen, dann warten auf sie einige "
-                                  "Überraschungen und sie können von sich sagen, dass sie das Grübelturm geschafft "
-                                  "haben."),
-                   Qt::AlignHCenter);
-    Label4 = link(this, "Label4", 1440, 4200, 975, 375, QStringLiteral("Punkte"));
-    Label23 = link(this, "Label23", 3960, 4200, 1695, 375, QStringLiteral("andere Infos"));
-    Label3 = label(this, "Label3", 2280, 5040, 1695, 375, 14.25, gestaltung::Cyan, QStringLiteral("Viel Glück !!!"));
+    s.ausblick = label(this, "ausblick", 120, 2880, 6735, 855, 11.25, gestaltung::Hellblau,
+                       QStringLiteral("Sollten sie aber wirklich alle Aufgaben richtig lösen, dann warten auf sie "
+                                      "einige Überraschungen und sie können von sich sagen, dass sie das Grübelturm "
+                                      "geschafft haben."),
+                       Qt::AlignHCenter);
+    s.punkteLink = link(this, "punkteLink", 1440, 4200, 975, 375, QStringLiteral("Punkte"));
+    s.andereInfosLink = link(this, "andereInfosLink", 3960, 4200, 1695, 375, QStringLiteral("andere Infos"));
+    s.vielGlueck = label(this, "vielGlueck", 2280, 5040, 1695, 375, 14.25, gestaltung::Cyan,
+                         QStringLiteral("Viel Glück !!!"));
 
-    Command1 = new Knopf(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    twips::setze(Command1, 960, 5640, 1935, 495);
-    Command1->setFont(arial(12));
-    Command1->setFarbe(QColor(farbeAusBgr(gestaltung::Hellblau)));
-    Command1->setText(QStringLiteral("&Zurück"));
+    s.zurueck = new Knopf(this);
+    s.zurueck->setObjectName(QStringLiteral("zurueck"));
+    twips::setze(s.zurueck, 960, 5640, 1935, 495);
+    s.zurueck->setFont(arial(12));
+    s.zurueck->setFarbe(QColor(farbeAusBgr(gestaltung::Hellblau)));
+    s.zurueck->setText(QStringLiteral("&Zurück"));
+}
 
-    // The points.
-    Frame1 = new Rahmen(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    twips::setze(Frame1, 120, 6000, 6855, 4695);
-    Label5 = label(Frame1, "Label5", 2040, 120, 2175, 495, 20.25, gestaltung::Gruen, QStringLiteral("Die Punkte"));
-    Label21 = label(Frame1, "Label21", 120, 600, 6615, 975, 9.75, gestaltung::Hellgruen,
-                    QStringLiteral("Hier sind die Punkte aufgelistet, die sie für die richtige Antwort der "
-                                   "jeweiligen Frage bekommen. Die Punkte werden per Zufallsgenerator, aus dem "
-                                   "Bereich der unten angezeigten Punkte ausgewählt. Um wieviel Punkte sie gerade "
-                                   "spielen, steht oben rechts am Bildschirm."));
+void Regeln::bauePunkte()
+{
+    using namespace fenster;
+    Punkte &p = m_punkte;
+
+    p.panel = panel(this, "punktePanel", 120);
+    p.ueberschrift = label(p.panel, "punkteUeberschrift", 2040, 120, 2175, 495, 20.25, gestaltung::Gruen,
+                           QStringLiteral("Die Punkte"));
+    p.erklaerung = label(p.panel, "punkteErklaerung", 120, 600, 6615, 975, 9.75, gestaltung::Hellgruen,
+                         QStringLiteral("Hier sind die Punkte aufgelistet, die sie für die richtige Antwort der "
+                                        "jeweiligen Frage bekommen. Die Punkte werden per Zufallsgenerator, aus dem "
+                                        "Bereich der unten angezeigten Punkte ausgewählt. Um wieviel Punkte sie "
+                                        "gerade spielen, steht oben rechts am Bildschirm."));
     for (int i = 0; i < ziehung::Aufgaben; ++i) {
         const Punktezeile &z = Punktezeilen[i];
-        const QByteArray name = "Label" + QByteArray::number(6 + i);
-        m_punkte[i] = label(Frame1, name.constData(), z.l, z.o, z.b, 255, 9.75, gestaltung::Weiss, punktezeile(i + 1));
+        const QByteArray name = "punktezeile" + QByteArray::number(i + 1);
+        p.zeilen[i] = label(p.panel, name.constData(), z.l, z.o, z.b, 255, 9.75, gestaltung::Weiss,
+                            punktezeile(i + 1));
         // One line each; the blanks must not turn into a line break.
-        m_punkte[i]->setWordWrap(false);
+        p.zeilen[i]->setWordWrap(false);
     }
-    Label22 = link(Frame1, "Label22", 3240, 4200, 975, 375, QStringLiteral("zurück"));
+    p.zurueck = link(p.panel, "punkteZurueck", 3240, 4200, 975, 375, QStringLiteral("zurück"));
+}
 
-    // The other rules.
-    Frame2 = new Rahmen(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    twips::setze(Frame2, 3120, 6000, 6855, 4695);
-    Label25 = label(Frame2, "Label25", 120, 240, 615, 375, 14.25, gestaltung::Gruen, QStringLiteral("Zeit:"));
-    Label26 = label(Frame2, "Label26", 840, 240, 6015, 1335, 11.25, gestaltung::Hellgruen,
-                    QStringLiteral("Sie haben 30 Sekunden zeit die jeweilige Aufgabe zu beantworten. Dies wird ihnen "
-                                   "durch eine Linie dargestellt, die immer kürzer wird. Ist sie ganz verschwunden, "
-                                   "dann ist die Zeit um. Schaffen sie also eine Aufgabe nicht in der vorgegebenen "
-                                   "Zeit dann ist das Spiel vorbei."));
-    Label27 = label(Frame2, "Label27", 0, 1680, 1455, 375, 14.25, gestaltung::Gruen, QStringLiteral("Highscore:"));
+void Regeln::baueAndereInfos()
+{
+    using namespace fenster;
+    AndereInfos &a = m_andereInfos;
+
+    a.panel = panel(this, "andereInfosPanel", 3120);
+    a.zeitUeberschrift = label(a.panel, "zeitUeberschrift", 120, 240, 615, 375, 14.25, gestaltung::Gruen,
+                               QStringLiteral("Zeit:"));
+    a.zeit = label(a.panel, "zeit", 840, 240, 6015, 1335, 11.25, gestaltung::Hellgruen,
+                   QStringLiteral("Sie haben 30 Sekunden zeit die jeweilige Aufgabe zu beantworten. Dies wird ihnen "
+                                  "durch eine Linie dargestellt, die immer kürzer wird. Ist sie ganz verschwunden, "
+                                  "dann ist die Zeit um. Schaffen sie also eine Aufgabe nicht in der vorgegebenen "
+                                  "Zeit dann ist das Spiel vorbei."));
+    a.highscoreUeberschrift = label(a.panel, "highscoreUeberschrift", 0, 1680, 1455, 375, 14.25, gestaltung::Gruen,
+                                    QStringLiteral("Highscore:"));
     // Five lines in this font: level with its heading, like the other two
     // rules, so that they end above the bonus rule.
-    Label28 = label(Frame2, "Label28", 1560, 1680, 5295, 1350, 11.25, gestaltung::Hellgruen,
-                    QStringLiteral("Ihre höchste Punktzahl wird mit ihrem Namen im Highscoreteil gespeichert. "
-                                   "Sollten sie oder ein anderer diese Punktzahl übertreffen, dann wird die alte "
-                                   "Highscore gelöscht und die neue wird dort eingefügt."));
-    Label29 = label(Frame2, "Label29", 0, 3120, 975, 375, 14.25, gestaltung::Gruen, QStringLiteral("Bonus:"));
-    Label30 = label(Frame2, "Label30", 1080, 3120, 5775, 975, 11.25, gestaltung::Hellgruen,
-                    QStringLiteral("Vor jedem Spiel, gibt es einen Bonus-Chance, bei der sie 100, 110 oder 120 Punkte "
-                                   "gewinnen können. Anschließend beginnt dann das richtige Spiel."));
-    Label24 = link(Frame2, "Label24", 3240, 4200, 975, 375, QStringLiteral("zurück"));
-
-    // The panels lie over everything, the other rules over the points.
-    Frame1->raise();
-    Frame2->raise();
-}
-
-void Regeln::Label4_Click()
-{
-    Frame1->show();
-    twips::setzeOben(Frame1, 1560);
-    twips::setzeLinks(Frame1, 120);
-}
-
-void Regeln::Label23_Click()
-{
-    Frame2->show();
-    twips::setzeOben(Frame2, 1560);
-    twips::setzeLinks(Frame2, 120);
-}
-
-void Regeln::Label22_Click()
-{
-    Frame1->hide();
-}
-
-void Regeln::Label24_Click()
-{
-    Frame2->hide();
-}
-
-void Regeln::Command1_Click()
-{
-    close();
+    a.highscore = label(a.panel, "highscore", 1560, 1680, 5295, 1350, 11.25, gestaltung::Hellgruen,
+                        QStringLiteral("Ihre höchste Punktzahl wird mit ihrem Namen im Highscoreteil gespeichert. "
+                                       "Sollten sie oder ein anderer diese Punktzahl übertreffen, dann wird die alte "
+                                       "Highscore gelöscht und die neue wird dort eingefügt."));
+    a.bonusUeberschrift = label(a.panel, "bonusUeberschrift", 0, 3120, 975, 375, 14.25, gestaltung::Gruen,
+                                QStringLiteral("Bonus:"));
+    a.bonus = label(a.panel, "bonus", 1080, 3120, 5775, 975, 11.25, gestaltung::Hellgruen,
+                    QStringLiteral("Vor jedem Spiel, gibt es einen Bonus-Chance, bei der sie 100, 110 oder 120 "
+                                   "Punkte gewinnen können. Anschließend beginnt dann das richtige Spiel."));
+    a.zurueck = link(a.panel, "andereInfosZurueck", 3240, 4200, 975, 375, QStringLiteral("zurück"));
 }

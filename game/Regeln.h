@@ -3,7 +3,12 @@
 
 #pragma once
 
+#include "Seitenfenster.h"
+#include "Ziehung.h"
+
 #include <QWidget>
+
+#include <array>
 
 class Beschriftung;
 class Bild;
@@ -12,42 +17,54 @@ class Rahmen;
 
 // The rules window: the idea of the game on its main page, and two panels,
 // the points per task and the rules on time, highscore and bonus.
-class Regeln : public QWidget
+class Regeln : public QWidget, public Seitenfenster<Regeln>
 {
     Q_OBJECT
 public:
-    // Shows the one rules window, creating it afresh if none is open.
-    // `hauptfenster`: the game's window, which it belongs to.
-    static Regeln *zeige(QWidget *hauptfenster = nullptr);
-    static Regeln *offen();
-
     explicit Regeln(QWidget *parent = nullptr);
 
     // Client area: the panels reach 465 px to the right and 417 px down.
     static constexpr int Breite = 467;
     static constexpr int Hoehe = 417;
 
-    void Label4_Click();
-    void Label23_Click();
-    void Label22_Click();
-    void Label24_Click();
-    void Command1_Click();
+    // The main page: the idea of the game, the links to the two panels and
+    // the button that closes the window.
+    struct Hauptseite
+    {
+        Bild *titelband, *spielname;
+        Beschriftung *idee, *ausblick, *vielGlueck;
+        Beschriftung *punkteLink, *andereInfosLink;
+        Knopf *zurueck;
+    };
+    // The points each task can bring.
+    struct Punkte
+    {
+        Rahmen *panel;
+        Beschriftung *ueberschrift, *erklaerung;
+        // Task k's line is zeilen[k - 1].
+        std::array<Beschriftung *, ziehung::Aufgaben> zeilen;
+        Beschriftung *zurueck;
+    };
+    // The rules on time, highscore and bonus, each under its heading.
+    struct AndereInfos
+    {
+        Rahmen *panel;
+        Beschriftung *zeitUeberschrift, *zeit;
+        Beschriftung *highscoreUeberschrift, *highscore;
+        Beschriftung *bonusUeberschrift, *bonus;
+        Beschriftung *zurueck;
+    };
 
-    Bild *Image1 = nullptr, *Image2 = nullptr;
-    Beschriftung *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label23 = nullptr;
-    Knopf *Command1 = nullptr;
-
-    Rahmen *Frame1 = nullptr;
-    Beschriftung *Label5 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
-    // Label6..Label20, the points of tasks 1..15.
-    Beschriftung *punkte(int aufgabe) const { return m_punkte[aufgabe - 1]; }
-
-    Rahmen *Frame2 = nullptr;
-    Beschriftung *Label24 = nullptr, *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr,
-                 *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr;
+    const Hauptseite &hauptseite() const { return m_hauptseite; }
+    const Punkte &punkte() const { return m_punkte; }
+    const AndereInfos &andereInfos() const { return m_andereInfos; }
 
 private:
-    void setupUi();
+    void baueHauptseite();
+    void bauePunkte();
+    void baueAndereInfos();
 
-    Beschriftung *m_punkte[15] = {};
+    Hauptseite m_hauptseite{};
+    Punkte m_punkte{};
+    AndereInfos m_andereInfos{};
 };

@@ -6,48 +6,20 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
-#include "Fensterart.h"
 #include "Gestaltung.h"
 #include "Twips.h"
 
-#include <QPointer>
-#include <QShortcut>
 #include <QWidget>
-
-// The side windows exist once each. Showing one again brings the open one to
-// the front; a closed one is gone and comes back from its design state.
-// `hauptfenster` is the game's window, beside which it opens.
-template <typename F>
-F *zeigeEinmal(QPointer<F> &offen, QWidget *hauptfenster)
-{
-    // Closed but not yet deleted: it must not come back with its old state.
-    if (offen && offen->isHidden())
-        delete offen.data();
-    if (!offen) {
-        offen = new F;
-        offen->setAttribute(Qt::WA_DeleteOnClose);
-        // Escape closes a side window, as it does a dialog.
-        QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), offen), &QShortcut::activated, offen,
-                         &QWidget::close);
-    } else {
-        offen->raise();
-    }
-    fensterart::zeigeSeitenfenster(offen, hauptfenster);
-    offen->activateWindow();
-    return offen;
-}
-
-template <typename F>
-F *nochOffen(const QPointer<F> &offen)
-{
-    return offen && !offen->isHidden() ? offen.data() : nullptr;
-}
 
 namespace fenster {
 
-// The side windows share the main window's black face and its icon.
-inline void grundform(QWidget *w, const char *name, const QString &titel, int breite, int hoehe)
+// The side windows share the main window's black face and its icon, a
+// fixed size and a title bar with only a close button. `art`: Qt::Window,
+// or Qt::Tool for one without a taskbar button.
+inline void grundform(QWidget *w, Qt::WindowType art, const char *name, const QString &titel, int breite, int hoehe)
 {
+    w->setWindowFlags(art | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     w->setObjectName(QLatin1String(name));
     w->setWindowTitle(titel);
     w->setWindowIcon(Bilder::symbol());

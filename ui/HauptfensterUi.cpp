@@ -98,6 +98,33 @@ void aufgabenbilder(std::array<Bild *, 15> &bilder, QWidget *panel, int von, int
         bilder[i] = nummeriertesBild(panel, "aufgabenBild", "aufgabe", i + 1, Aufgabenbilder[i]);
 }
 
+// The introduction panels of tasks 1-8 and 9-15 differ only in their
+// tasks and in a few places.
+struct Einfuehrung
+{
+    const char *teil; // ends the name of each of its controls
+    int von, bis;     // as in aufgabenbilder()
+    int hoehe;
+    int weiterOben, weiterHoehe;
+    int erklaerungLinks;
+};
+constexpr Einfuehrung BisAcht{"BisAcht", 0, 8, 4575, 3480, 780, 1680};
+constexpr Einfuehrung AbNeun{"AbNeun", 8, 15, 4335, 3600, 705, 1800};
+
+Rahmen *einfuehrung(QWidget *fenster, const Einfuehrung &e, std::array<Bild *, 15> &aufgabenBilder,
+                    Bild *&weiter, Beschriftung *&titel, Beschriftung *&erklaerung)
+{
+    const auto name = [&e](const char *was) { return QByteArray(was) + e.teil; };
+    Rahmen *panel = rahmen(fenster, name("einfuehrung").constData(), 10335, e.hoehe);
+    aufgabenbilder(aufgabenBilder, panel, e.von, e.bis);
+    weiter = fenster::bild(panel, name("weiter").constData(), "weiter", true, 8880, e.weiterOben, 1530,
+                           e.weiterHoehe);
+    titel = fenster::label(panel, name("titel").constData(), 120, 120, 1695, 375, 14.25, Blau, QString());
+    erklaerung = fenster::label(panel, name("erklaerung").constData(), e.erklaerungLinks, 3240, 6855, 1095, 12, Rot,
+                                QString(), Qt::AlignHCenter);
+    return panel;
+}
+
 } // namespace
 
 void HauptfensterUi::setupUi(QWidget *fenster)
@@ -176,21 +203,8 @@ void HauptfensterUi::setupUi(QWidget *fenster)
     versucheAnzeige->hide(); // shown only on the victory screen
     konsole = textfeld(fenster, "konsole", 120, 120, 1695, 285, 11.25, Weiss, Blau, false);
 
-    // Introduction panel for tasks 1-8.
-    einfuehrungBisAcht = rahmen(fenster, "einfuehrungBisAcht", 10335, 4575);
-    aufgabenbilder(aufgabenBilder, einfuehrungBisAcht, 0, 8);
-    weiterBisAcht = bild(einfuehrungBisAcht, "weiterBisAcht", "weiter", true, 8880, 3480, 1530, 780);
-    titelBisAcht = label(einfuehrungBisAcht, "titelBisAcht", 120, 120, 1695, 375, 14.25, Blau, QString());
-    erklaerungBisAcht = label(einfuehrungBisAcht, "erklaerungBisAcht", 1680, 3240, 6855, 1095, 12, Rot, QString(),
-                              Qt::AlignHCenter);
-
-    // Introduction panel for tasks 9-15.
-    einfuehrungAbNeun = rahmen(fenster, "einfuehrungAbNeun", 10335, 4335);
-    aufgabenbilder(aufgabenBilder, einfuehrungAbNeun, 8, 15);
-    weiterAbNeun = bild(einfuehrungAbNeun, "weiterAbNeun", "weiter", true, 8880, 3600, 1530, 705);
-    titelAbNeun = label(einfuehrungAbNeun, "titelAbNeun", 120, 120, 1695, 375, 14.25, Blau, QString());
-    erklaerungAbNeun = label(einfuehrungAbNeun, "erklaerungAbNeun", 1800, 3240, 6855, 1095, 12, Rot, QString(),
-                             Qt::AlignHCenter);
+    einfuehrungBisAcht = einfuehrung(fenster, BisAcht, aufgabenBilder, weiterBisAcht, titelBisAcht, erklaerungBisAcht);
+    einfuehrungAbNeun = einfuehrung(fenster, AbNeun, aufgabenBilder, weiterAbNeun, titelAbNeun, erklaerungAbNeun);
 
     // Highscore panel.
     highscorePanel = rahmen(fenster, "highscorePanel", 10335, 4935);

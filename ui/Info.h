@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Seitenfenster.h"
+
 #include <QWidget>
 
 class Beschriftung;
@@ -12,16 +14,10 @@ class QTimer;
 
 // The about window: title, version and credits, a mail link, and a large
 // link that takes turns showing the name and the address of the web site.
-class Info : public QWidget
+class Info : public QWidget, public Seitenfenster<Info>
 {
     Q_OBJECT
 public:
-    // Shows the one info window, creating it afresh if none is open.
-    // `hauptfenster`: the game's window, which it belongs to.
-    static Info *zeige(QWidget *hauptfenster = nullptr);
-    // The open info window, or null.
-    static Info *offen();
-
     explicit Info(QWidget *parent = nullptr);
     ~Info() override;
 
@@ -29,30 +25,49 @@ public:
     static constexpr int Breite = 444;
     static constexpr int Hoehe = 404;
 
-    // Hands `URL` to the desktop's default program. The answer is whether
-    // the desktop took it; nobody is told when it did not.
-    static bool StartURL(const QString &URL);
+    // Hands `adresse` to the desktop's default program. The answer is
+    // whether the desktop took it; nobody is told when it did not.
+    static bool oeffneLink(const QString &adresse);
 
-    void Label6_Click();
-    void Label7_Click();
-    void Label9_Click();
-    void Timer1_Timer();
+    // The game's name and who made it.
+    struct Kopf
+    {
+        Bild *logo, *macherLogo;
+        Beschriftung *titel, *version, *programmierer, *einSpielVon;
+    };
+    // How to write to the author.
+    struct Mail
+    {
+        Beschriftung *hinweis, *link;
+    };
+    // The author's web site: a note on it, and the link whose caption the
+    // timer turns between the site's name and its address.
+    struct Webseite
+    {
+        Beschriftung *hinweis, *link;
+        QTimer *wechsel;
+    };
 
-    void Label6_MouseMove();
-    void Label7_MouseMove();
-    void Form_MouseMove();
-
-    Bild *Image2 = nullptr, *Image3 = nullptr;
-    Beschriftung *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-                 *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
-    Linie *Line1 = nullptr;
-    QTimer *Timer1 = nullptr;
+    const Kopf &kopf() const { return m_kopf; }
+    const Mail &mail() const { return m_mail; }
+    const Webseite &webseite() const { return m_webseite; }
+    Linie *trennlinie() const { return m_trennlinie; }
+    Beschriftung *zurueck() const { return m_zurueck; }
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *objekt, QEvent *e) override;
 
 private:
-    void setupUi();
-    static void setzeFett(Beschriftung *label, bool fett);
+    void baue();
+    void wechsleWebLink();
+    // The mouse moved onto `ziel`: the site link or the back label lights up,
+    // the other goes out; onto anything else with a reaction (null), both go out.
+    void leuchte(const Beschriftung *ziel);
+
+    Kopf m_kopf{};
+    Mail m_mail{};
+    Linie *m_trennlinie = nullptr;
+    Webseite m_webseite{};
+    Beschriftung *m_zurueck = nullptr;
 };

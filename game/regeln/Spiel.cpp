@@ -19,6 +19,17 @@ constexpr int EundF = 0x30;
 constexpr int GundH = 0xC0;
 constexpr int AbisD = 0x0F;
 
+// Stores `wert` in `feld` and says whether that changed it: the windows
+// hear of a change only, not of every step that leaves a thing as it is.
+template <typename T>
+bool ersetze(T &feld, T wert)
+{
+    if (feld == wert)
+        return false;
+    feld = wert;
+    return true;
+}
+
 // The first `n` buttons, A on.
 constexpr int ersteKnoepfe(int n)
 {
@@ -537,26 +548,20 @@ void Spiel::setzeUrteil(bool richtig, bool falsch)
 
 void Spiel::setzeWeiter(Weiter weiter)
 {
-    if (weiter == m_weiter)
-        return;
-    m_weiter = weiter;
-    emit weiterGeaendert(weiter);
+    if (ersetze(m_weiter, weiter))
+        emit weiterGeaendert(weiter);
 }
 
 void Spiel::setzeFoto(int foto)
 {
-    if (foto == m_foto)
-        return;
-    m_foto = foto;
-    emit fotoGeaendert(foto);
+    if (ersetze(m_foto, foto))
+        emit fotoGeaendert(foto);
 }
 
 void Spiel::setzeBalken(bool sichtbar)
 {
-    if (sichtbar == m_balken)
-        return;
-    m_balken = sichtbar;
-    emit balkenSichtbarGeaendert(sichtbar);
+    if (ersetze(m_balken, sichtbar))
+        emit balkenSichtbarGeaendert(sichtbar);
 }
 
 void Spiel::setzeRestTakte(int rest)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -141,5 +142,22 @@ int main(int argc, char **argv)
         ende.zeichne();
         aufnahme(&ende, "ende_fertig");
     }
+
+    // The side windows' other looks: each panel of the rules, and the info
+    // window's site link showing the address and lit under the mouse.
+    Regeln *regeln = Regeln::zeige();
+    klickeAuf(regeln->hauptseite().punkteLink);
+    aufnahme(regeln, "regeln_punkte");
+    klickeAuf(regeln->punkte().zurueck);
+    klickeAuf(regeln->hauptseite().andereInfosLink);
+    aufnahme(regeln, "regeln_andere_infos");
+    Info *info = Info::zeige();
+    for (int takt = 0; takt < 2; ++takt)
+        QMetaObject::invokeMethod(info->webseite().wechsel, "timeout");
+    aufnahme(info, "info_adresse");
+    // Straight to the window: other windows may lie over it on the desktop.
+    for (const QPoint schritt : {QPoint(0, 0), QPoint(1, 0)})
+        QTest::mouseMove(info->windowHandle(), info->webseite().link->geometry().center() + schritt);
+    aufnahme(info, "info_link_unter_der_maus");
     return fehler ? 1 : 0;
 }

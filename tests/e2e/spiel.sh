@@ -147,6 +147,11 @@ NAMENSFELD="1440 4560 6735 615"                    # namensfeld in namePanel
 NAME_WEITER="3600 6120 2130 900"                   # nameWeiterBild in namePanel
 BONUS1="1830 5310 945 900"                         # inside bonusBilder[0] in bonusPanel
 WEITER="9000 5880 1530 660"                        # where weiterBisAcht and weiterAbNeun overlap
+# The task's title on the open intro panel ('4. Aufgabe'), titelBisAcht and
+# titelAbNeun: while a task runs, nothing else is drawn there. At the place
+# of 'weiter', task 4's photograph and the outer answer buttons of the last
+# tasks show once the panel is gone.
+PANELTITEL="240 2430 1500 300"
 # The inner 2 x 2 grid of A..D. A task with two answers shows only two of
 # the four cells, which two depends on the drawn layout.
 ANTWORTZELLEN=("2640 4320 2295 615" "5400 4320 2295 615" "2640 5400 2295 615" "5400 5400 2295 615")
@@ -158,6 +163,33 @@ antwort_angenommen() { # <checksum of the score before the click>
   wert_gesetzt Nr1 || [[ $(pruefsumme "$haupt" $PUNKTE) != "$1" ]]
 }
 mitte() { echo $(($1 + $3 / 2)) $(($2 + $4 / 2)); }
+# A rectangle, in twips, of a picture of the main window, as
+# "<mean brightness> <checksum>".
+im_bild() { # <bild> <links> <oben> <breite> <hoehe>
+  convert "$1" -crop "$(($4 / 15))x$(($5 / 15))+$(($2 / 15))+$(($3 / 15))" -format '%[fx:mean] %#\n' info: 2>/dev/null
+}
+# The checksum of the place of 'weiter', as panel_mit_weiter compares it.
+weiter_pruefsumme() {
+  local s
+  import -window "$haupt" "$arbeit/weiter.png" 2>/dev/null
+  # shellcheck disable=SC2086
+  read -r _ s < <(im_bild "$arbeit/weiter.png" $WEITER)
+  echo "$s"
+}
+# The intro panel is open with its title and shows 'weiter' (which differs
+# from <checksum> taken before the panel opened), both seen in one picture
+# of the window, which is kept as <photo>. The panel closes on its own four
+# seconds after 'weiter' shows: one picture a poll keeps the time from
+# seeing 'weiter' to clicking it short on a busy machine.
+panel_mit_weiter() { # <checksum> <photo>
+  local m s t
+  import -window "$haupt" "$2" 2>/dev/null || return 1
+  # shellcheck disable=SC2086
+  read -r m s < <(im_bild "$2" $WEITER)
+  # shellcheck disable=SC2086
+  read -r t _ < <(im_bild "$2" $PANELTITEL)
+  [[ $s != "$1" ]] && awk -v m="${m:-0}" -v t="${t:-0}" 'BEGIN { exit !(m > 0.05 && t >= 0.02) }'
+}
 # Sets ANTWORT to the first cell of the grid that shows an answer button.
 antwort_gezeigt() {
   local zelle
@@ -176,7 +208,7 @@ antwort_gezeigt() {
 pid=$!
 log "Spiel gestartet (pid $pid)"
 
-# Intro: 8265 x 5610 twips; the maker's logo in Picture1.
+# Intro: 8265 x 5610 twips; first the maker's logo (macherLogo).
 warte_bis "$erstes_fenster" "Startfenster 551x374 sichtbar" fenster_da 551 374
 intro=$(sichtbares_fenster "$pid" 551 374)
 warte_bis 5 "Logo im Startfenster" hell "$intro" 2960 1140 3000 1500
@@ -203,8 +235,8 @@ warte_bis 5 "'Start' im Hauptfenster" hell "$haupt" $START
 foto 03_startbildschirm "$haupt"
 
 # --- The side windows: rules and info, opened by their pictures, closed by Escape
-SPIEL_INFOS="4320 4680 2160 585"                   # Image55 'Spiel-Infos'
-INFOS="8640 6360 1575 585"                         # Image49 'Infos'
+SPIEL_INFOS="4320 4680 2160 585"                   # spielInfosBild 'Spiel-Infos'
+INFOS="8640 6360 1575 585"                         # infosBild 'Infos'
 # A viewable window of the game besides the main window, printed as its id.
 seitenfenster() {
   local w
@@ -248,8 +280,7 @@ klick "$haupt" $(mitte $NAME_WEITER)
 # shellcheck disable=SC2086
 warte_bis 5 "Bonusbilder nach 'weiter'" hell "$haupt" $BONUS1
 foto 05_bonus "$haupt"
-# shellcheck disable=SC2086
-weiter_vorher=$(pruefsumme "$haupt" $WEITER)
+weiter_vorher=$(weiter_pruefsumme)
 # shellcheck disable=SC2046,SC2086
 klick "$haupt" $(mitte $BONUS1)
 warte_bis 5 "Nr=1 in der Einstellungsdatei nach der Bonuschance" wert_ist Nr 1
@@ -261,15 +292,14 @@ ergebnis=
 for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
   # The intro panel's 'weiter' shows three seconds after the panel opens;
   # the panel closes on its own after seven.
-  # shellcheck disable=SC2086
-  warte_bis 10 "'weiter' im Panel von Aufgabe $aufgabe" anders_und_hell "$weiter_vorher" "$haupt" $WEITER
-  foto "$(printf '07_aufgabe%02d_panel' $aufgabe)" "$haupt"
+  warte_bis 10 "Panel von Aufgabe $aufgabe mit Titel und 'weiter'" \
+    panel_mit_weiter "$weiter_vorher" "$fotos/$(printf '07_aufgabe%02d_panel' $aufgabe).png"
   # shellcheck disable=SC2046,SC2086
   klick "$haupt" $(mitte $WEITER)
   # Closing the panel uncovers the answer buttons and enables them; until
   # it is gone, its lettering may reach into the grid's lower cells.
   # shellcheck disable=SC2086
-  warte_bis 5 "Panel von Aufgabe $aufgabe geschlossen" dunkel "$haupt" $WEITER
+  warte_bis 5 "Panel von Aufgabe $aufgabe geschlossen" dunkel "$haupt" $PANELTITEL
   warte_bis 5 "Antwortknöpfe von Aufgabe $aufgabe nach 'weiter'" antwort_gezeigt
   foto "$(printf '08_aufgabe%02d_frage' $aufgabe)" "$haupt"
   # shellcheck disable=SC2086
@@ -286,8 +316,7 @@ for ((aufgabe = 1; aufgabe <= 15; aufgabe++)); do
     break
   fi
   log "Aufgabe $aufgabe: richtig, der Punktestand ist gestiegen"
-  # shellcheck disable=SC2086
-  weiter_vorher=$(pruefsumme "$haupt" $WEITER)
+  weiter_vorher=$(weiter_pruefsumme)
   # shellcheck disable=SC2086
   klick "$haupt" $NAECHSTE    # next-task picture (naechsteBisAcht / naechsteAbNeun)
 done

@@ -35,7 +35,7 @@ private slots:
     void cleanup();
 
     void fenster();
-    void label6WechseltNameUndAdresse();
+    void webLinkWechseltNameUndAdresse();
     void links_data();
     void links();
     void fehlschlagBleibtStill();
@@ -47,6 +47,16 @@ private slots:
 private:
     static QString name() { return QString::fromUtf8(Inhalt::WebName); }
     static QString adresse() { return QString::fromUtf8(Inhalt::WebAdresse); }
+    // One tick of the timer that turns the site link's caption.
+    static void tick(const Info &w) { QVERIFY(QMetaObject::invokeMethod(w.webseite().wechsel, "timeout")); }
+    // The mouse moves onto the middle of `c` and on by a pixel, as the
+    // windowing system reports it.
+    static void ueber(Info &w, QWidget *c)
+    {
+        const QPoint mitte = c->mapTo(&w, c->rect().center());
+        QTest::mouseMove(&w, mitte);
+        QTest::mouseMove(&w, mitte + QPoint(1, 0));
+    }
 
     Empfaenger *m_empfaenger = nullptr;
     QPointer<Info> m_info;
@@ -91,36 +101,36 @@ void TstInfo::fenster()
     for (QWidget *c : w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(w.rect().contains(c->geometry()), qPrintable(c->objectName()));
 
-    QCOMPARE(w.Label8->text(), QStringLiteral("Wenn ihr fragen habt oder etwas zu meinen Spiel sagen wollt, dann "
-                                              "schreibt mir eine E-Mail. "));
-    QCOMPARE(w.Label9->text(), QString::fromUtf8(Inhalt::EMail));
-    for (Beschriftung *l : {w.Label3, w.Label4})
+    QCOMPARE(w.mail().hinweis->text(), QStringLiteral("Wenn ihr fragen habt oder etwas zu meinen Spiel sagen "
+                                                      "wollt, dann schreibt mir eine E-Mail. "));
+    QCOMPARE(w.mail().link->text(), QString::fromUtf8(Inhalt::EMail));
+    for (Beschriftung *l : {w.kopf().programmierer, w.kopf().einSpielVon})
         QVERIFY(l->text().contains(QString::fromUtf8(Inhalt::Autor)));
-    QCOMPARE(w.Label6->toolTip(), QStringLiteral("Hier klicken !!!"));
-    QCOMPARE(w.Label7->toolTip(), QStringLiteral("Zurück zum Spiel"));
-    for (QWidget *link : {static_cast<QWidget *>(w.Label6), static_cast<QWidget *>(w.Label7),
-                          static_cast<QWidget *>(w.Label9)})
+    QCOMPARE(w.webseite().link->toolTip(), QStringLiteral("Hier klicken !!!"));
+    QCOMPARE(w.zurueck()->toolTip(), QStringLiteral("Zurück zum Spiel"));
+    for (Beschriftung *link : {w.webseite().link, w.zurueck(), w.mail().link})
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(w.Label9->font().bold() && w.Label9->font().underline());
+    QVERIFY(w.mail().link->font().bold() && w.mail().link->font().underline());
 }
 
-void TstInfo::label6WechseltNameUndAdresse()
+void TstInfo::webLinkWechseltNameUndAdresse()
 {
     Info &w = *m_info;
-    QVERIFY(w.Timer1->isActive());
-    QCOMPARE(w.Timer1->interval(), 1250);
-    QCOMPARE(w.Label6->text(), QStringLiteral(" "));
+    Beschriftung *link = w.webseite().link;
+    QVERIFY(w.webseite().wechsel->isActive());
+    QCOMPARE(w.webseite().wechsel->interval(), 1250);
+    QCOMPARE(link->text(), QStringLiteral(" "));
 
     const QStringList folge{name(), adresse(), name(), adresse(), name()};
     for (const QString &erwartet : folge) {
-        QVERIFY(QMetaObject::invokeMethod(w.Timer1, "timeout"));
-        QCOMPARE(w.Label6->text(), erwartet);
+        tick(w);
+        QCOMPARE(link->text(), erwartet);
     }
 
     // A caption that is none of the three stays as it is.
-    w.Label6->setText(QStringLiteral("anders"));
-    w.Timer1_Timer();
-    QCOMPARE(w.Label6->text(), QStringLiteral("anders"));
+    link->setText(QStringLiteral("anders"));
+    tick(w);
+    QCOMPARE(link->text(), QStringLiteral("anders"));
 }
 
 void TstInfo::links_data()
@@ -130,10 +140,10 @@ void TstInfo::links_data()
     QTest::addColumn<QString>("ziel");
 
     const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(Inhalt::EMail);
-    QTest::newRow("Label6 noch leer") << "Label6" << 0 << adresse();
-    QTest::newRow("Label6 zeigt den Namen") << "Label6" << 1 << adresse();
-    QTest::newRow("Label6 zeigt die Adresse") << "Label6" << 2 << adresse();
-    QTest::newRow("Label9") << "Label9" << 0 << mail;
+    QTest::newRow("Webseite, noch leer") << "webLink" << 0 << adresse();
+    QTest::newRow("Webseite, zeigt den Namen") << "webLink" << 1 << adresse();
+    QTest::newRow("Webseite, zeigt die Adresse") << "webLink" << 2 << adresse();
+    QTest::newRow("E-Mail") << "mailLink" << 0 << mail;
 }
 
 void TstInfo::links()
@@ -143,23 +153,23 @@ void TstInfo::links()
     QFETCH(QString, ziel);
 
     for (int i = 0; i < ticks; ++i)
-        m_info->Timer1_Timer();
-    const QString vorher = m_info->Label6->text();
+        tick(*m_info);
+    const QString vorher = m_info->webseite().link->text();
     auto *label = m_info->findChild<Beschriftung *>(link);
     QVERIFY(label);
     QTest::mouseClick(label, Qt::LeftButton);
 
     QCOMPARE(m_empfaenger->geoeffnet, QList<QUrl>{QUrl(ziel)});
     // Opening a link changes nothing in the window.
-    QCOMPARE(m_info->Label6->text(), vorher);
+    QCOMPARE(m_info->webseite().link->text(), vorher);
     QVERIFY(m_info->isVisible());
 }
 
 void TstInfo::fehlschlagBleibtStill()
 {
     const int fenster = QApplication::topLevelWidgets().size();
-    QVERIFY(!Info::StartURL(QStringLiteral("wissolant-gibts-nicht:x")));
-    QVERIFY(Info::StartURL(adresse()));
+    QVERIFY(!Info::oeffneLink(QStringLiteral("wissolant-gibts-nicht:x")));
+    QVERIFY(Info::oeffneLink(adresse()));
     QCOMPARE(QApplication::topLevelWidgets().size(), fenster);
     QCOMPARE(m_empfaenger->geoeffnet, QList<QUrl>{QUrl(adresse())});
 }
@@ -168,31 +178,31 @@ void TstInfo::mausLeuchtet_data()
 {
     QTest::addColumn<QString>("vorher");
     QTest::addColumn<QString>("ueber");
-    QTest::addColumn<bool>("label6Fett");
-    QTest::addColumn<QRgb>("label6Farbe");
-    QTest::addColumn<bool>("label7Fett");
+    QTest::addColumn<bool>("webLinkFett");
+    QTest::addColumn<QRgb>("webLinkFarbe");
+    QTest::addColumn<bool>("zurueckFett");
 
     const QRgb rot = farbeAusBgr(0x000000FF);
     const QRgb blau = farbeAusBgr(0x00FF0000);
-    QTest::newRow("auf Label6") << "Label7" << "Label6" << true << blau << false;
-    QTest::newRow("auf Label7") << "Label6" << "Label7" << false << rot << true;
-    QTest::newRow("Fenster nach Label6") << "Label6" << "info" << false << rot << false;
-    QTest::newRow("Fenster nach Label7") << "Label7" << "info" << false << rot << false;
-    for (const char *c : {"Label1", "Label2", "Label3", "Label4", "Label5", "Image2", "Image3"})
-        QTest::newRow(c) << "Label6" << c << false << rot << false;
+    QTest::newRow("auf webLink") << "zurueck" << "webLink" << true << blau << false;
+    QTest::newRow("auf zurueck") << "webLink" << "zurueck" << false << rot << true;
+    QTest::newRow("Fenster nach webLink") << "webLink" << "info" << false << rot << false;
+    QTest::newRow("Fenster nach zurueck") << "zurueck" << "info" << false << rot << false;
+    for (const char *c : {"titel", "version", "programmierer", "einSpielVon", "webHinweis", "logo", "macherLogo"})
+        QTest::newRow(c) << "webLink" << c << false << rot << false;
     // These have no reaction: the link stays lit.
-    for (const char *c : {"Label8", "Label9", "Line1"})
-        QTest::newRow(c) << "Label6" << c << true << blau << false;
-    QTest::newRow("Line1 nach Label7") << "Label7" << "Line1" << false << rot << true;
+    for (const char *c : {"mailHinweis", "mailLink", "trennlinie"})
+        QTest::newRow(c) << "webLink" << c << true << blau << false;
+    QTest::newRow("trennlinie nach zurueck") << "zurueck" << "trennlinie" << false << rot << true;
 }
 
 void TstInfo::mausLeuchtet()
 {
     QFETCH(QString, vorher);
     QFETCH(QString, ueber);
-    QFETCH(bool, label6Fett);
-    QFETCH(QRgb, label6Farbe);
-    QFETCH(bool, label7Fett);
+    QFETCH(bool, webLinkFett);
+    QFETCH(QRgb, webLinkFarbe);
+    QFETCH(bool, zurueckFett);
 
     Info &w = *m_info;
     auto ziel = [&](const QString &name) -> QWidget * {
@@ -212,17 +222,17 @@ void TstInfo::mausLeuchtet()
     // The face: a spot in the gap between the title pictures and the lines.
     const QPoint stelle = c == &w ? QPoint(5, 5) : c->rect().center();
     fahre(c, stelle);
-    fahre(c, stelle + QPoint(0, c == w.Line1 ? 0 : 1) + QPoint(1, 0));
+    fahre(c, stelle + QPoint(0, c == w.trennlinie() ? 0 : 1) + QPoint(1, 0));
 
-    QCOMPARE(w.Label6->font().bold(), label6Fett);
-    QCOMPARE(w.Label6->farbe().rgb(), label6Farbe);
-    QCOMPARE(w.Label7->font().bold(), label7Fett);
-    QCOMPARE(w.Label7->farbe().rgb(), farbeAusBgr(0x0000FF00));
+    QCOMPARE(w.webseite().link->font().bold(), webLinkFett);
+    QCOMPARE(w.webseite().link->farbe().rgb(), webLinkFarbe);
+    QCOMPARE(w.zurueck()->font().bold(), zurueckFett);
+    QCOMPARE(w.zurueck()->farbe().rgb(), farbeAusBgr(0x0000FF00));
 }
 
 void TstInfo::zurueckSchliesst()
 {
-    QTest::mouseClick(m_info->Label7, Qt::LeftButton);
+    QTest::mouseClick(m_info->zurueck(), Qt::LeftButton);
     QVERIFY(!Info::offen());
     QTRY_VERIFY(m_info.isNull());
 }
@@ -230,8 +240,9 @@ void TstInfo::zurueckSchliesst()
 void TstInfo::einFensterNeuBeimWiederoeffnen()
 {
     QPointer<Info> erstes = m_info;
-    erstes->Timer1_Timer();
-    erstes->Label6_MouseMove();
+    tick(*erstes);
+    ueber(*erstes, erstes->webseite().link);
+    QVERIFY(erstes->webseite().link->font().bold());
     QCOMPARE(Info::zeige(), erstes.data());
     QCOMPARE(Info::offen(), erstes.data());
     int anzahl = 0;
@@ -244,10 +255,10 @@ void TstInfo::einFensterNeuBeimWiederoeffnen()
     QVERIFY(erstes.isNull());
     QCOMPARE(Info::offen(), m_info.data());
     // A new opening starts from the design state.
-    QCOMPARE(m_info->Label6->text(), QStringLiteral(" "));
-    QVERIFY(!m_info->Label6->font().bold());
-    QCOMPARE(m_info->Label6->farbe().rgb(), farbeAusBgr(0x000000FF));
-    QVERIFY(m_info->Timer1->isActive());
+    QCOMPARE(m_info->webseite().link->text(), QStringLiteral(" "));
+    QVERIFY(!m_info->webseite().link->font().bold());
+    QCOMPARE(m_info->webseite().link->farbe().rgb(), farbeAusBgr(0x000000FF));
+    QVERIFY(m_info->webseite().wechsel->isActive());
 }
 
 QTEST_MAIN(TstInfo)

@@ -8,14 +8,17 @@
 #include "Cheats.h"
 #include "Ziehung.h"
 #include "Info.h"
+#include "Inhalt.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
 #include "Regeln.h"
+#include "Spieltisch.h"
 #include "Twips.h"
 
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -23,7 +26,10 @@
 
 using Oeffner = std::function<QWidget *()>;
 using Offen = std::function<QWidget *()>;
+// Brings an open window into one of its looks, as a player would.
+using Ansicht = std::function<void(QWidget *)>;
 Q_DECLARE_METATYPE(Oeffner)
+Q_DECLARE_METATYPE(QList<Ansicht>)
 
 class TstSeitenfenster : public QObject
 {
@@ -47,6 +53,9 @@ private slots:
 
     void cheatsNenntDieCodesDerKonsole();
     void cheatsZurueck();
+
+private:
+    static void pruefeLage(QWidget *w);
 };
 
 void TstSeitenfenster::cleanup()
@@ -62,10 +71,37 @@ void TstSeitenfenster::fenster_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<Qt::WindowType>("art");
+    QTest::addColumn<QList<Ansicht>>("ansichten");
 
-    QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << "info" << "INFO" << Qt::Tool;
-    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << "regeln" << "Spiel-Infos" << Qt::Window;
-    QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); }) << "Cheats" << "Cheats" << Qt::Window;
+    const Ansicht wieGeoeffnet = [](QWidget *) {};
+    // The widest look of the site link: the address, lit.
+    const Ansicht adresseLeuchtet = [](QWidget *w) {
+        auto *info = static_cast<Info *>(w);
+        for (int i = 0; i < 2; ++i)
+            QMetaObject::invokeMethod(info->webseite().wechsel, "timeout");
+        const QPoint link = info->webseite().link->geometry().center();
+        QTest::mouseMove(info, link);
+        QTest::mouseMove(info, link + QPoint(1, 0));
+        QCOMPARE(info->webseite().link->text(), QString::fromUtf8(Inhalt::WebAdresse));
+        QVERIFY(info->webseite().link->font().bold());
+    };
+    const Ansicht punkte = [](QWidget *w) {
+        auto *regeln = static_cast<Regeln *>(w);
+        klickeAuf(regeln->hauptseite().punkteLink);
+        QVERIFY(regeln->punkte().panel->isVisible());
+    };
+    const Ansicht andereInfos = [](QWidget *w) {
+        auto *regeln = static_cast<Regeln *>(w);
+        klickeAuf(regeln->punkte().zurueck);
+        klickeAuf(regeln->hauptseite().andereInfosLink);
+        QVERIFY(regeln->andereInfos().panel->isVisible());
+    };
+    QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << "info" << "INFO" << Qt::Tool
+                          << QList<Ansicht>{wieGeoeffnet, adresseLeuchtet};
+    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << "regeln" << "Spiel-Infos" << Qt::Window
+                            << QList<Ansicht>{wieGeoeffnet, punkte, andereInfos};
+    QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); }) << "Cheats" << "Cheats" << Qt::Window
+                            << QList<Ansicht>{wieGeoeffnet};
 }
 
 void TstSeitenfenster::fenster()
@@ -74,8 +110,10 @@ void TstSeitenfenster::fenster()
     QFETCH(QString, name);
     QFETCH(QString, titel);
     QFETCH(Qt::WindowType, art);
+    QFETCH(QList<Ansicht>, ansichten);
 
     QWidget *w = zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->objectName(), name);
     QCOMPARE(w->windowTitle(), titel);
     QCOMPARE(w->windowType(), art);
@@ -86,20 +124,23 @@ void TstSeitenfenster::fenster()
     QCOMPARE(w->minimumSize(), w->maximumSize());
     QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::black));
 
-    // Every control, the panels' contents at their shown place included,
-    // lies wholly inside the client area.
-    if (auto *r = qobject_cast<Regeln *>(w)) {
-        r->Label4_Click();
-        r->Label23_Click();
+    for (const Ansicht &ansicht : ansichten) {
+        ansicht(w);
+        if (QTest::currentTestFailed())
+            return;
+        pruefeLage(w);
+        if (QTest::currentTestFailed())
+            return;
     }
-    if (auto *i = qobject_cast<Info *>(w)) {
-        // The widest look of the site link: the address, lit.
-        i->Timer1_Timer();
-        i->Timer1_Timer();
-        i->Label6_MouseMove();
-    }
+}
+
+// In every look, each shown control lies wholly inside the client area;
+// each text lies inside its label and clear of the labels beside it.
+void TstSeitenfenster::pruefeLage(QWidget *w)
+{
     for (QWidget *c : w->findChildren<QWidget *>()) {
-        if (c->isHidden())
+        // A hidden panel's contents wait out of sight below the window.
+        if (!c->isVisibleTo(w))
             continue;
         const QRect platz(c->mapTo(w, QPoint(0, 0)), c->size());
         QVERIFY2(w->rect().contains(platz), qPrintable(c->objectName()));
@@ -176,8 +217,10 @@ void TstSeitenfenster::regelnPanels_data()
     QTest::addColumn<QString>("andererLink");
     QTest::addColumn<QString>("anderesPanel");
 
-    QTest::newRow("Punkte") << "Label4" << "Frame1" << "Label22" << "Label23" << "Frame2";
-    QTest::newRow("andere Infos") << "Label23" << "Frame2" << "Label24" << "Label4" << "Frame1";
+    QTest::newRow("Punkte") << "punkteLink" << "punktePanel" << "punkteZurueck" << "andereInfosLink"
+                            << "andereInfosPanel";
+    QTest::newRow("andere Infos") << "andereInfosLink" << "andereInfosPanel" << "andereInfosZurueck"
+                                  << "punkteLink" << "punktePanel";
 }
 
 void TstSeitenfenster::regelnPanels()
@@ -192,16 +235,11 @@ void TstSeitenfenster::regelnPanels()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *p = w->findChild<Rahmen *>(panel);
     auto *q = w->findChild<Rahmen *>(anderesPanel);
-    // Clicks go to the window at the control's place, so that whatever lies
-    // on top there takes them.
-    const auto klick = [&](QWidget *c) {
-        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, c->mapTo(w, c->rect().center()));
-    };
     const QPoint linkMitte = w->findChild<QWidget *>(andererLink)->geometry().center();
-    const QPoint knopfMitte = w->Command1->geometry().center();
+    const QPoint knopfMitte = w->hauptseite().zurueck->geometry().center();
 
     QVERIFY(p->isHidden() && q->isHidden());
-    klick(w->findChild<QWidget *>(link));
+    klickeAuf(w->findChild<QWidget *>(link));
     QVERIFY(p->isVisible());
     QVERIFY(q->isHidden());
     QCOMPARE(p->pos(), twips::rechteck(120, 1560, 0, 0).topLeft());
@@ -214,7 +252,7 @@ void TstSeitenfenster::regelnPanels()
     QVERIFY(q->isHidden());
     QCOMPARE(Regeln::offen(), w);
 
-    klick(w->findChild<QWidget *>(zurueck));
+    klickeAuf(w->findChild<QWidget *>(zurueck));
     QVERIFY(p->isHidden() && q->isHidden());
     // The main page is usable again: the back button closes the window.
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, knopfMitte);
@@ -224,19 +262,21 @@ void TstSeitenfenster::regelnPanels()
 void TstSeitenfenster::regelnStartetAufDerHauptseite()
 {
     QPointer<Regeln> erstes = Regeln::zeige();
-    erstes->Label23_Click();
+    QVERIFY(QTest::qWaitForWindowExposed(erstes));
+    klickeAuf(erstes->hauptseite().andereInfosLink);
+    QVERIFY(erstes->andereInfos().panel->isVisible());
     erstes->close();
     Regeln *w = Regeln::zeige();
     QVERIFY(erstes.isNull());
-    QVERIFY(w->Frame1->isHidden());
-    QVERIFY(w->Frame2->isHidden());
+    QVERIFY(w->punkte().panel->isHidden());
+    QVERIFY(w->andereInfos().panel->isHidden());
 }
 
 void TstSeitenfenster::regelnZugriffstaste()
 {
     Regeln *w = Regeln::zeige();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(w->Command1->text(), QStringLiteral("&Zurück"));
+    QCOMPARE(w->hauptseite().zurueck->text(), QStringLiteral("&Zurück"));
     QTest::keyClick(w, Qt::Key_Z, Qt::AltModifier);
     QTRY_VERIFY(!Regeln::offen());
 }
@@ -244,21 +284,21 @@ void TstSeitenfenster::regelnZugriffstaste()
 void TstSeitenfenster::regelnLinks()
 {
     Regeln *w = Regeln::zeige();
-    for (Beschriftung *link : {w->Label4, w->Label23, w->Label22, w->Label24}) {
+    for (Beschriftung *link : {w->hauptseite().punkteLink, w->hauptseite().andereInfosLink, w->punkte().zurueck,
+                               w->andereInfos().zurueck}) {
         QVERIFY(link->font().underline());
         QCOMPARE(link->farbe().rgb(), farbeAusBgr(0x000000FF));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
-    QVERIFY(w->Label1->text().contains(QStringLiteral("schaffen. Es  werden ihnen 15 Aufgaben")));
+    QVERIFY(w->hauptseite().idee->text().contains(QStringLiteral("schaffen. Es  werden ihnen 15 Aufgaben")));
 }
 
 void TstSeitenfenster::punktetabelleNenntDieEinsaetze()
 {
     Regeln *w = Regeln::zeige();
     for (int k = 1; k <= 15; ++k) {
-        Beschriftung *zeile = w->punkte(k);
-        QCOMPARE(zeile->objectName(), QStringLiteral("Label%1").arg(k + 5));
-        QCOMPARE(zeile->parentWidget(), w->Frame1);
+        Beschriftung *zeile = w->punkte().zeilen[k - 1];
+        QCOMPARE(zeile->parentWidget(), w->punkte().panel);
         const ziehung::Bereich e = ziehung::einsatz(k);
         const QString erwartet = QStringLiteral("%1. Aufgabe%2%3-%4 Punkte")
                                      .arg(k)
@@ -269,9 +309,9 @@ void TstSeitenfenster::punktetabelleNenntDieEinsaetze()
         // Tasks 1..8 on the left, 9..15 on the right, each column top down;
         // every line fits its label.
         const bool links = k <= 8;
-        QCOMPARE(zeile->x() < w->Frame1->width() / 2, links);
+        QCOMPARE(zeile->x() < w->punkte().panel->width() / 2, links);
         if (k != 1 && k != 9)
-            QVERIFY(zeile->y() > w->punkte(k - 1)->y());
+            QVERIFY(zeile->y() > w->punkte().zeilen[k - 2]->y());
         QVERIFY2(zeile->fontMetrics().horizontalAdvance(zeile->text()) <= zeile->width(), qPrintable(erwartet));
     }
 }
@@ -281,7 +321,7 @@ void TstSeitenfenster::cheatsNenntDieCodesDerKonsole()
     Cheats *w = Cheats::zeige();
     // Top down: Christmas, haunted, plain, each line naming the code exactly
     // as the console takes it.
-    const Beschriftung *zeilen[] = {w->Label4, w->Label6, w->Label5};
+    const auto &zeilen = w->codes().zeilen;
     const char *design[] = {"Weihnachts-Design", "Geister-Design", "normalen Design"};
     const Spiel::Thema themen[] = {Spiel::Thema::Weihnachten, Spiel::Thema::Geister, Spiel::Thema::Alltag};
     for (int i = 0; i < 3; ++i) {
@@ -292,17 +332,18 @@ void TstSeitenfenster::cheatsNenntDieCodesDerKonsole()
     }
 
     // The red pointer runs from the note into the screenshot's top-left quarter.
-    const QRect bild = w->Image2->geometry();
-    const QPoint spitze(twips::px(w->Line1->x2()), twips::px(w->Line1->y2()));
+    const Cheats::Anleitung &a = w->anleitung();
+    const QRect bild = a.screenshot->geometry();
+    const QPoint spitze(twips::px(a.zeiger->x2()), twips::px(a.zeiger->y2()));
     QVERIFY(QRect(bild.topLeft(), bild.size() / 2).contains(spitze));
-    QVERIFY(w->Label3->geometry().contains(QPoint(twips::px(w->Line1->x1()), twips::px(w->Line1->y1()))));
+    QVERIFY(a.kastenHinweis->geometry().contains(QPoint(twips::px(a.zeiger->x1()), twips::px(a.zeiger->y1()))));
 }
 
 void TstSeitenfenster::cheatsZurueck()
 {
     Cheats *w = Cheats::zeige();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->zurueck(), Qt::LeftButton);
     QVERIFY(!Cheats::offen());
 }
 

@@ -360,10 +360,15 @@ def spiele(s, katalog):
     b.klick(warte(lambda: b.eins(rolle=KNOPF, name="zurück"), 5, "kein 'zurück' im Cheats-Fenster"))
     warte(lambda: cheats_fenster() is None, 10, "das Cheats-Fenster schließt nicht")
     b.klick(warte(lambda: b.eins(rolle=KNOPF, name="Ende"), 5, "kein 'Ende'"))
+    endet_sauber(s, "das Spiel hat sich nach 'Ende' nicht beendet")
+
+
+def endet_sauber(s, fehlertext):
+    """Waits for the game to end after its last step; it must end, and with exit code 0."""
     try:
         s.spiel.wait(20)
     except subprocess.TimeoutExpired:
-        raise Fehler("das Spiel hat sich nach 'Ende' nicht beendet")
+        raise Fehler(fehlertext)
     if s.spiel.returncode != 0:
         raise Fehler(f"Exit-Code {s.spiel.returncode}")
 

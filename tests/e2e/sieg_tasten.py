@@ -155,12 +155,7 @@ def spiele(s, katalog):
     log(f"Siegerbildschirm steht; Einstellungsdatei: Nr=0 Nr1={endstand} Nr2={NAME}")
 
     taste(s, "Escape")
-    try:
-        s.spiel.wait(20)
-    except subprocess.TimeoutExpired:
-        raise Fehler("Escape auf dem Siegerbildschirm beendet das Spiel nicht")
-    if s.spiel.returncode != 0:
-        raise Fehler(f"Exit-Code {s.spiel.returncode}")
+    sieg.endet_sauber(s, "Escape auf dem Siegerbildschirm beendet das Spiel nicht")
 
 
 def main():

@@ -256,6 +256,12 @@ void Spiel::neuerVersuch()
 {
     if (m_phase != Phase::Niederlage && m_phase != Phase::Sieg)
         return;
+    // The victory's second highscore check, the one with task 15's stake,
+    // waits for the pause; by then the next attempt may have set the score
+    // to 0. It must not lose the points: the check is made now, while the
+    // score is still the final one.
+    if (laeuft(Taktgeber::Uhr::Siegpause))
+        aktualisiereRekord();
     m_phase = Phase::Start;
     stoppeUhr(Taktgeber::Uhr::Ergebnisruhe);
     emit neuerVersuchBegonnen();

@@ -131,17 +131,19 @@ void TestSpielablauf::neuerVersuchInDerSiegpause()
     // 'neuer Versuch' and the start picture within the two seconds.
     QTest::mouseClick(ui.neuerVersuchBild, Qt::LeftButton);
     QVERIFY(t.spiel().laeuft(Uhr::Siegpause));
+    // The highscore takes task 15's stake before the next attempt can reset the score.
+    QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=0\r\nNr1=480\r\nNr2=Ben\r\n"));
     QCOMPARE(t.f->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!ui.highscoreBild->isVisible());
     QTest::mouseClick(ui.startBild, Qt::LeftButton);
     QCOMPARE(t.stand().punktestand, 0);
 
-    // The late tick compares 0 and leaves the score without the last stake.
+    // The late tick compares 0 and leaves the final score in place.
     t.uhr.tick(Uhr::Siegpause);
     QVERIFY(!t.spiel().laeuft(Uhr::Siegpause));
     QVERIFY(!ui.richtigBild->isVisible());
     QVERIFY(ui.highscoreBild->isVisible());
-    QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=0\r\nNr1=380\r\nNr2=Ben\r\n"));
+    QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=0\r\nNr1=480\r\nNr2=Ben\r\n"));
 }
 
 void TestSpielablauf::niederlage_data()

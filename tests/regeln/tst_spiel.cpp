@@ -57,6 +57,7 @@ class TestSpiel : public QObject
     Q_OBJECT
 private slots:
     void sieg();
+    void siegpauseUeberdauertNeuenVersuch_data();
     void siegpauseUeberdauertNeuenVersuch();
     void niederlage_data();
     void niederlage();
@@ -139,16 +140,34 @@ void TestSpiel::sieg()
     QCOMPARE(t.buch->leseVersuche(), 2);
 }
 
-// The new attempt does not stop the pause: its tick checks the highscore
-// with the score of that moment, which the start picture has set to 0.
+// The new attempt does not stop the pause, and a fast player may already
+// have started the next one, at 0 points, when it ends: the record must
+// still hold the final score, stake of task 15 included, where that beats it.
+void TestSpiel::siegpauseUeberdauertNeuenVersuch_data()
+{
+    // The bonus of 100 points, the stakes of the first fourteen tasks, and task 15's 100.
+    const int endstand = 100 + StakesBis14 + 100;
+    QTest::addColumn<int>("rekordVorher");
+    QTest::addColumn<bool>("geschlagen");
+    QTest::newRow("kein Rekord") << 0 << true;
+    QTest::newRow("nur mit dem letzten Einsatz geschlagen") << endstand - 50 << true;
+    QTest::newRow("gleich dem Endstand") << endstand << false;
+    QTest::newRow("höher als der Endstand") << 5000 << false;
+}
+
 void TestSpiel::siegpauseUeberdauertNeuenVersuch()
 {
+    QFETCH(int, rekordVorher);
+    QFETCH(bool, geschlagen);
     Tisch t;
-    t.buch->speichereRekord(QStringLiteral("5000"));
+    t.buch->speichereRekord(QString::number(rekordVorher));
+    t.buch->speichereRekordhalter(QStringLiteral("Carl"));
     t.neuStarten();
     Spielrunde r = t.runde();
     r.beginne(QStringLiteral("Bea"), 1, 5, 1, 1);
     r.spieleBis(15);
+    const int endstand = t.stand().punktestand + t.stand().einsatz;
+    QCOMPARE(endstand, 100 + StakesBis14 + 100);
     r.richtig();
     t.spiel->neuerVersuch();
     t.spiel->starte();
@@ -157,7 +176,8 @@ void TestSpiel::siegpauseUeberdauertNeuenVersuch()
     QSignalSpy vollendet(t.spiel.get(), &Spiel::siegVollendet);
     t.uhr.vergehe(2s);
     QCOMPARE(vollendet.size(), 1);
-    QCOMPARE(t.buch->leseRekord(), QStringLiteral("5000"));
+    QCOMPARE(t.buch->leseRekord(), QString::number(geschlagen ? endstand : rekordVorher));
+    QCOMPARE(t.buch->leseRekordhalter(), geschlagen ? QStringLiteral("Bea") : QStringLiteral("Carl"));
 }
 
 void TestSpiel::niederlage_data()

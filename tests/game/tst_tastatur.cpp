@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 
 class TestTastatur : public QObject
@@ -416,10 +417,11 @@ void TestTastatur::hoechststandUndSeitenfenster()
         taste(t, Qt::Key_Escape);
         QVERIFY(ui.highscorePanel->isHidden());
     } else {
-        QWidget *seite = QApplication::activeWindow();
+        // A side window goes away when it is closed: held by a guard, not a plain pointer.
+        QPointer<QWidget> seite;
         QTRY_VERIFY((seite = QApplication::activeWindow()) && seite != t.f.get());
         QTest::keyClick(seite->windowHandle(), Qt::Key_Escape);
-        QTRY_VERIFY(!seite->isVisible());
+        QTRY_VERIFY(!seite || !seite->isVisible());
         QVERIFY(aktiviere(t));
     }
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bild));

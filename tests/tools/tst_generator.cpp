@@ -11,7 +11,11 @@
 #include <QtCore/QProcess>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 class TestGenerator : public QObject
 {
@@ -71,6 +75,28 @@ void TestGenerator::gleicheDateien()
     QVERIFY2(eingecheckt.open(QIODevice::ReadOnly), "committed file missing: regenerate with the target assets_erzeugen");
     QVERIFY2(erzeugt.open(QIODevice::ReadOnly), "the generator no longer writes this file: remove it or draw it again");
     const QByteArray a = erzeugt.readAll(), b = eingecheckt.readAll();
+    if (datei.endsWith(QLatin1String(".png")) && a != b) {
+        // Drawing with smoothing and soft gradients rounds the same sums on
+        // every machine, but the C library's maths and Qt's blending pick
+        // code for the processor they run on, and one level of one colour
+        // can come out differently on another processor. A change to the
+        // generator moves far more than that.
+        const QImage neu = QImage::fromData(a).convertToFormat(QImage::Format_ARGB32);
+        const QImage alt = QImage::fromData(b).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!neu.isNull() && !alt.isNull());
+        QCOMPARE(neu.size(), alt.size());
+        int abweichend = 0;
+        for (int y = 0; y < neu.height(); ++y)
+            for (int x = 0; x < neu.width(); ++x) {
+                const QRgb p = neu.pixel(x, y), q = alt.pixel(x, y);
+                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+                if (d > 1 && abweichend++ < 3)
+                    qWarning("(%d, %d): %08x statt %08x", x, y, p, q);
+            }
+        QVERIFY2(abweichend == 0, "pictures differ: regenerate with the target assets_erzeugen and commit");
+        return;
+    }
     QCOMPARE(a.size(), b.size());
     QVERIFY2(a == b, "contents differ: regenerate with the target assets_erzeugen and commit");
 }

@@ -29,15 +29,20 @@ void Einstrahlen(const QImage &Bild, qint16 &StrahlX, qint16 &StrahlY, qint16 &Z
         Fenster.linie(start, QPoint(ZielLinks + static_cast<int>(W), ZielOben + j), loeschFarbe());
 }
 
-void Strahlenbuch::zeichne(QImage &ziel, qsizetype ab, qsizetype bis) const
+Strahlenstrecke::Strahlenstrecke(QPainter *maler, qsizetype ab, qsizetype bis)
+    : m_maler(maler)
+    , m_stift(Qt::black, 0) // one pixel wide, whatever the painter's scale
+    , m_ab(ab)
+    , m_bis(bis)
 {
-    QPainter p(&ziel);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen stift(Qt::black, 0);
-    for (qsizetype n = ab; n < bis; ++n) {
-        const Linie &l = m_linien[n];
-        stift.setColor(QColor(l.farbe));
-        p.setPen(stift);
-        p.drawLine(l.vonX, l.vonY, l.nachX, l.nachY);
-    }
+}
+
+void Strahlenstrecke::linie(QPoint von, QPoint nach, QRgb farbe)
+{
+    const qsizetype n = m_n++;
+    if (n < m_ab || n >= m_bis || !m_maler)
+        return;
+    m_stift.setColor(QColor(farbe));
+    m_maler->setPen(m_stift);
+    m_maler->drawLine(von, nach);
 }

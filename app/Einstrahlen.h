@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
+#include <QPen>
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
+
+class QPainter;
 
 // Where the closing window's rays go: one-pixel lines in window pixels.
 class Strahlenziel
@@ -24,29 +26,24 @@ public:
 void Einstrahlen(const QImage &Bild, qint16 &StrahlX, qint16 &StrahlY, qint16 &ZielLinks, qint16 &ZielOben,
                  QString &Farbe, Strahlenziel &Fenster);
 
-// Keeps the rays, so that they can be drawn at a pace a person can follow.
-class Strahlenbuch final : public Strahlenziel
+// Draws one stretch of a run of rays, [ab, bis) in the order Einstrahlen
+// gives them, and only counts the others: a run can be drawn bit by bit by
+// running Einstrahlen again for each bit, without keeping tens of thousands
+// of rays in between. With ab == bis it only counts.
+class Strahlenstrecke final : public Strahlenziel
 {
 public:
-    // Window pixels fit 16 bits: 12 bytes a ray instead of 20, for tens of
-    // thousands of rays.
-    struct Linie
-    {
-        qint16 vonX, vonY, nachX, nachY;
-        QRgb farbe;
-        QPoint von() const { return {vonX, vonY}; }
-        QPoint nach() const { return {nachX, nachY}; }
-    };
+    // `maler` draws in window pixels (translated, if its image is only the
+    // part of the window the rays reach).
+    Strahlenstrecke(QPainter *maler, qsizetype ab, qsizetype bis);
 
-    void linie(QPoint von, QPoint nach, QRgb farbe) override
-    {
-        m_linien.append(Linie{qint16(von.x()), qint16(von.y()), qint16(nach.x()), qint16(nach.y()), farbe});
-    }
-    const QList<Linie> &linien() const { return m_linien; }
-
-    // Draws the lines [ab, bis) onto `ziel`, one pixel wide, without smoothing.
-    void zeichne(QImage &ziel, qsizetype ab, qsizetype bis) const;
+    void linie(QPoint von, QPoint nach, QRgb farbe) override;
+    qsizetype anzahl() const { return m_n; }
 
 private:
-    QList<Linie> m_linien;
+    QPainter *m_maler;
+    QPen m_stift;
+    qsizetype m_ab;
+    qsizetype m_bis;
+    qsizetype m_n = 0;
 };

@@ -18,11 +18,22 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <memory>
 
 namespace {
 
 constexpr unsigned Hintergrund = gestaltung::Schwarz;
+
+// Where every ray starts (below the window), and where the box's top-left
+// pixel lands.
+constexpr QPoint Strahlquelle(340, 400);
+constexpr QPoint Ziel(110, 200);
+
+// The rays run from their targets down and to the right to the source, so
+// they reach no pixel left of or above the picture, nor right of the source.
+QRect feldDerStrahlen(const QRect &fenster)
+{
+    return QRect(Ziel, Strahlquelle).intersected(fenster);
+}
 
 QImage autorenBild()
 {
@@ -36,6 +47,9 @@ QImage autorenBild()
         QPainter p(&box);
         p.drawImage(QPoint(0, 0), bild);
     }
+    // The box holds the only copy still needed.
+    bild = QImage();
+    Bilder::aufraeumen();
     return box;
 }
 
@@ -58,12 +72,15 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    m_flaeche = QImage(size(), QImage::Format_RGB32);
+    // Only the part of the window the rays reach is kept as a picture of its
+    // own; everything else there is the back colour and the controls.
+    m_feld = feldDerStrahlen(rect());
+    m_flaeche = QImage(m_feld.size(), QImage::Format_RGB32);
     m_flaeche.fill(farbeAusBgr(Hintergrund));
 
     spielnameBild = new Bild(this);
     spielnameBild->setObjectName(QStringLiteral("spielnameBild"));
-    spielnameBild->setBild(Bilder::lade(QStringLiteral("spielname")));
+    spielnameBild->setBildName(QStringLiteral("spielname"));
     spielnameBild->setGestreckt(true);
     twips::setze(spielnameBild, 240, 120, 5640, 2445);
 
@@ -103,26 +120,39 @@ void Ende::zeichne()
     if (m_endeTakt != 1)
         return;
 
-    qint16 strahlX = 340;
-    qint16 strahlY = 400;
-    qint16 zielLinks = 110;
-    qint16 zielOben = 200;
+    qint16 strahlX = Strahlquelle.x();
+    qint16 strahlY = Strahlquelle.y();
+    qint16 zielLinks = Ziel.x();
+    qint16 zielOben = Ziel.y();
     QString farbe = QString::number(Hintergrund);
-    auto buch = std::make_shared<Strahlenbuch>();
-    Einstrahlen(autorenbild, strahlX, strahlY, zielLinks, zielOben, farbe, *buch);
+    // Each slice runs the whole procedure again and draws only its own
+    // stretch of rays: that costs a fraction of a millisecond a slice, where
+    // keeping every ray for later would hold half a megabyte.
+    auto strecke = [=, this](qsizetype ab, qsizetype bis) mutable {
+        QPainter maler;
+        if (ab < bis) {
+            maler.begin(&m_flaeche);
+            maler.setRenderHint(QPainter::Antialiasing, false);
+            maler.translate(-m_feld.topLeft());
+        }
+        Strahlenstrecke s(maler.isActive() ? &maler : nullptr, ab, bis);
+        Einstrahlen(autorenbild, strahlX, strahlY, zielLinks, zielOben, farbe, s);
+        return s.anzahl();
+    };
+    const qsizetype anzahl = strecke(0, 0);
     strahlenTakt->stop();
 
     // The rays are spread over a couple of seconds: drawn at the machine's
     // speed the picture would simply be there.
     auto *spieler = new Abspieler(
-        buch->linien().size(), m_tempo.strahlen,
-        [this, buch](qsizetype ab, qsizetype mindestens) {
-            buch->zeichne(m_flaeche, ab, mindestens);
+        anzahl, m_tempo.strahlen,
+        [this, strecke](qsizetype ab, qsizetype mindestens) mutable {
+            strecke(ab, mindestens);
             m_gezeichnet = mindestens;
             return mindestens;
         },
         m_tempo.uhr, this);
-    connect(spieler, &Abspieler::fortschritt, this, qOverload<>(&QWidget::update));
+    connect(spieler, &Abspieler::fortschritt, this, [this] { update(m_feld); });
     connect(spieler, &Abspieler::fertig, this, [this, spieler] {
         spieler->deleteLater();
         if (m_tempo.halten.count() > 0)
@@ -136,5 +166,8 @@ void Ende::zeichne()
 void Ende::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), m_flaeche);
+    const QRegion rand = QRegion(rect()) - m_feld;
+    for (const QRect &r : rand)
+        p.fillRect(r, QColor(farbeAusBgr(Hintergrund)));
+    p.drawImage(m_feld.topLeft(), m_flaeche);
 }

@@ -36,8 +36,10 @@ public:
     QTimer *strahlenTakt;
 
     int endeTakt() const { return m_endeTakt; }
-    // What the rays have drawn onto the window so far, in window pixels.
+    // What the rays have drawn so far onto the part of the window they
+    // reach, `strahlenFeld()`, whose top-left corner is the picture's (0, 0).
     const QImage &flaeche() const { return m_flaeche; }
+    QRect strahlenFeld() const { return m_feld; }
     qsizetype gezeichneteLinien() const { return m_gezeichnet; }
 
     void zeichne();
@@ -49,6 +51,7 @@ private:
     std::function<void()> m_beenden;
     Tempo m_tempo;
     int m_endeTakt = 0;
+    QRect m_feld;
     QImage m_flaeche;
     qsizetype m_gezeichnet = 0;
 };

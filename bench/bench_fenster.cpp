@@ -74,9 +74,9 @@ void BM_Einstrahlen(benchmark::State &state)
         fenster.fill(Qt::black);
         qint16 sx = 340, sy = 400, links = 110, oben = 200;
         QString farbe = QStringLiteral("0");
-        Strahlenbuch buch;
-        Einstrahlen(box, sx, sy, links, oben, farbe, buch);
-        buch.zeichne(fenster, 0, buch.linien().size());
+        QPainter maler(&fenster);
+        Strahlenstrecke alle(&maler, 0, 25184);
+        Einstrahlen(box, sx, sy, links, oben, farbe, alle);
         benchmark::DoNotOptimize(fenster.constBits());
     }
     state.SetItemsProcessed(state.iterations() * 25184);

@@ -32,6 +32,27 @@ QImage rauschen()
     return bild;
 }
 
+// Writes down every ray, to check the order and colours Einstrahlen gives.
+struct Strahl
+{
+    QPoint von, nach;
+    QRgb farbe;
+};
+class Strahlenliste final : public Strahlenziel
+{
+public:
+    void linie(QPoint von, QPoint nach, QRgb farbe) override { linien.append({von, nach, farbe}); }
+    QList<Strahl> linien;
+};
+
+// The closing picture as the window should show it: the box at (110, 200),
+// black everywhere else.
+QRgb soll(const QImage &box, int x, int y)
+{
+    const bool imBild = x >= 110 && x < 327 && y >= 200 && y < 313;
+    return imBild ? box.pixel(x - 110, y - 200) : Schwarz;
+}
+
 // Calls back when a window of the given name is shown.
 class BeimZeigen : public QObject
 {
@@ -75,33 +96,33 @@ void TstEnde::strahlen()
     const QImage box = rauschen();
     qint16 sx = 340, sy = 400, links = 110, oben = 200;
     QString farbe = QStringLiteral("255"); // red, so that erasing rays can be told apart
-    Strahlenbuch buch;
-    Einstrahlen(box, sx, sy, links, oben, farbe, buch);
-    const QList<Strahlenbuch::Linie> &l = buch.linien();
+    Strahlenliste liste;
+    Einstrahlen(box, sx, sy, links, oben, farbe, liste);
+    const QList<Strahl> &l = liste.linien;
     QCOMPARE(l.size(), 218 * 114 + 218 + 114);
-    for (const Strahlenbuch::Linie &x : l)
-        QCOMPARE(x.von(), QPoint(340, 400));
+    for (const Strahl &x : l)
+        QCOMPARE(x.von, QPoint(340, 400));
     // Column by column; each column ends with its erasing ray to row H.
-    QCOMPARE(l[0].nach(), QPoint(110, 200));
+    QCOMPARE(l[0].nach, QPoint(110, 200));
     QCOMPARE(l[0].farbe, box.pixel(0, 0));
-    QCOMPARE(l[112].nach(), QPoint(110, 312));
+    QCOMPARE(l[112].nach, QPoint(110, 312));
     QCOMPARE(l[112].farbe, box.pixel(0, 112));
-    QCOMPARE(l[113].nach(), QPoint(110, 313));
+    QCOMPARE(l[113].nach, QPoint(110, 313));
     QCOMPARE(l[113].farbe, qRgb(255, 0, 0));
-    QCOMPARE(l[114].nach(), QPoint(110, 313));
-    QCOMPARE(l[115].nach(), QPoint(111, 200));
+    QCOMPARE(l[114].nach, QPoint(110, 313));
+    QCOMPARE(l[115].nach, QPoint(111, 200));
     QCOMPARE(l[115].farbe, box.pixel(1, 0));
     // The box's bottom-right pixel lands on (326, 312).
-    QCOMPARE(l[216 * 115 + 112].nach(), QPoint(326, 312));
+    QCOMPARE(l[216 * 115 + 112].nach, QPoint(326, 312));
     QCOMPARE(l[216 * 115 + 112].farbe, box.pixel(216, 112));
     // The column past the box carries the erasing colour only.
     for (int i = 217 * 115; i < 218 * 115; ++i) {
-        QCOMPARE(l[i].nach().x(), 327);
+        QCOMPARE(l[i].nach.x(), 327);
         QCOMPARE(l[i].farbe, qRgb(255, 0, 0));
     }
     // Last, the fan to the right of the picture.
     for (int j = 0; j <= 113; ++j) {
-        QCOMPARE(l[218 * 115 + j].nach(), QPoint(327, 200 + j));
+        QCOMPARE(l[218 * 115 + j].nach, QPoint(327, 200 + j));
         QCOMPARE(l[218 * 115 + j].farbe, qRgb(255, 0, 0));
     }
     QCOMPARE(sx, 340);
@@ -138,14 +159,33 @@ void TstEnde::bild()
     ende.zeichne();
     QCOMPARE(beendet, 1);
     QCOMPARE(ende.gezeichneteLinien(), 25184);
+    // What the rays drew, in the part of the window they reach...
     const QImage &f = ende.flaeche();
+    const QRect feld = ende.strahlenFeld();
+    QCOMPARE(f.size(), feld.size());
     int falsch = 0;
     for (int y = 0; y < f.height(); ++y)
         for (int x = 0; x < f.width(); ++x) {
-            const bool imBild = x >= 110 && x < 327 && y >= 200 && y < 313;
-            const QRgb soll = imBild ? ende.autorenbild.pixel(x - 110, y - 200) : Schwarz;
-            if (f.pixel(x, y) != soll && falsch++ < 5)
-                qWarning("Pixel (%d, %d): %08x statt %08x", x, y, f.pixel(x, y), soll);
+            const QRgb s = soll(ende.autorenbild, feld.x() + x, feld.y() + y);
+            if (f.pixel(x, y) != s && falsch++ < 5)
+                qWarning("Pixel (%d, %d): %08x statt %08x", feld.x() + x, feld.y() + y, f.pixel(x, y), s);
+        }
+    QCOMPARE(falsch, 0);
+    // ...and what the window paints, all of it, wherever no label or
+    // picture lies on top.
+    const QImage schirm = ende.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(schirm.size(), ende.size());
+    QRegion bedeckt;
+    for (const QWidget *kind : ende.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!kind->isHidden())
+            bedeckt += kind->geometry();
+    for (int y = 0; y < schirm.height(); ++y)
+        for (int x = 0; x < schirm.width(); ++x) {
+            if (bedeckt.contains(QPoint(x, y)))
+                continue;
+            const QRgb s = soll(ende.autorenbild, x, y);
+            if (schirm.pixel(x, y) != s && falsch++ < 5)
+                qWarning("Bildschirm (%d, %d): %08x statt %08x", x, y, schirm.pixel(x, y), s);
         }
     QCOMPARE(falsch, 0);
 }

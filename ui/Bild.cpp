@@ -56,6 +56,7 @@ void Bild::setBild(const QPixmap &bild)
 {
     m_name.clear();
     m_bild = bild;
+    m_verkleinert = QPixmap();
     update();
 }
 
@@ -63,27 +64,54 @@ void Bild::setBildName(const QString &name)
 {
     m_name = name;
     m_bild = QPixmap();
+    m_verkleinert = QPixmap();
     update();
 }
 
 const QPixmap &Bild::bild() const
 {
-    if (!m_name.isEmpty()) {
+    if (m_bild.isNull() && !m_name.isEmpty())
         m_bild = Bilder::lade(m_name);
-        m_name.clear();
-    }
     return m_bild;
 }
 
 void Bild::setGestreckt(bool gestreckt)
 {
     m_gestreckt = gestreckt;
+    m_verkleinert = QPixmap();
     update();
+}
+
+const QPixmap &Bild::verkleinert()
+{
+    const qreal dichte = devicePixelRatioF();
+    const QSize ziel = (QSizeF(size()) * dichte).toSize();
+    if (!m_verkleinert.isNull() && m_verkleinert.size() == ziel)
+        return m_verkleinert;
+    m_verkleinert = QPixmap();
+    const QPixmap &quelle = bild();
+    const qsizetype flaeche = qsizetype(quelle.width()) * quelle.height();
+    if (quelle.isNull() || m_name.isEmpty() || ziel.isEmpty() || qsizetype(ziel.width()) * ziel.height() >= flaeche)
+        return quelle;
+    // Drawn as the control would draw it, so it looks the same; the picture
+    // itself can go, since its name brings it back should the size change.
+    QImage klein(ziel, QImage::Format_ARGB32_Premultiplied);
+    klein.setDevicePixelRatio(dichte);
+    klein.fill(Qt::transparent);
+    {
+        QPainter p(&klein);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(size())), quelle, QRectF(quelle.rect()));
+    }
+    m_verkleinert = QPixmap::fromImage(std::move(klein));
+    m_bild = QPixmap();
+    Bilder::aufraeumen();
+    return m_verkleinert;
 }
 
 void Bild::paintEvent(QPaintEvent *)
 {
-    const QPixmap &b = bild();
+    const QPixmap &b = m_gestreckt ? verkleinert() : bild();
     if (b.isNull())
         return;
     QPainter p(this);

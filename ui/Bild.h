@@ -19,7 +19,9 @@ public:
 
     void setBild(const QPixmap &bild);
     // The picture of that name, read when the control is first painted: a
-    // window builds many pictures that a game may never show.
+    // window builds many pictures that a game may never show. A stretched
+    // picture shown smaller than it is keeps only its smaller drawing, and
+    // reads the picture again if it has to be drawn at another size.
     void setBildName(const QString &name);
     const QPixmap &bild() const;
     void setGestreckt(bool gestreckt);
@@ -46,8 +48,13 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // What a stretched picture paints: the picture drawn once at the
+    // control's size, where that is smaller than the picture.
+    const QPixmap &verkleinert();
+
     mutable QPixmap m_bild;
     mutable QString m_name;
+    QPixmap m_verkleinert;
     bool m_gestreckt = false;
     Klickerkennung m_klick;
     bool m_knopf = false;

@@ -8,6 +8,7 @@
 #include "Bilder.h"
 
 #include <QAccessible>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,6 +74,18 @@ const QPixmap &Bild::bild() const
     if (m_bild.isNull() && !m_name.isEmpty())
         m_bild = Bilder::lade(m_name);
     return m_bild;
+}
+
+void Bild::hideEvent(QHideEvent *e)
+{
+    // Most pictures of the main window are hidden most of the time; one
+    // shown again is read again in a millisecond or two.
+    if (!m_name.isEmpty() && !e->spontaneous()) {
+        m_bild = QPixmap();
+        m_verkleinert = QPixmap();
+        Bilder::aufraeumen();
+    }
+    QWidget::hideEvent(e);
 }
 
 void Bild::setGestreckt(bool gestreckt)

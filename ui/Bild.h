@@ -21,7 +21,8 @@ public:
     // The picture of that name, read when the control is first painted: a
     // window builds many pictures that a game may never show. A stretched
     // picture shown smaller than it is keeps only its smaller drawing, and
-    // reads the picture again if it has to be drawn at another size.
+    // reads the picture again if it has to be drawn at another size. A
+    // hidden control lets go of its picture and reads it again when shown.
     void setBildName(const QString &name);
     const QPixmap &bild() const;
     void setGestreckt(bool gestreckt);
@@ -46,6 +47,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     // What a stretched picture paints: the picture drawn once at the

@@ -208,11 +208,17 @@ public:
         return QSize(kante, kante);
     }
 
+    // What a window hands the window manager: on X11 every size listed
+    // here is copied into the window's icon property, once for each window
+    // and again in the X server. Title bars, task bars and window switchers
+    // draw icons up to 128 pixels; larger ones come from the installed
+    // icon files, as menus and launchers look them up there.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> groessen;
         for (const Zeichnung &z : Zeichnungen)
-            groessen << QSize(z.kante, z.kante);
+            if (z.kante <= FensterHoechstens)
+                groessen << QSize(z.kante, z.kante);
         return groessen;
     }
 
@@ -225,6 +231,7 @@ private:
         int kante;
         const char *name;
     };
+    static constexpr int FensterHoechstens = 128;
     static constexpr Zeichnung Zeichnungen[] = {{16, "icon_16"}, {32, "icon_klein"}, {48, "icon_48"},
                                                 {64, "icon_64"}, {128, "icon_128"},  {256, "icon_256"}};
 

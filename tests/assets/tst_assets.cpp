@@ -228,8 +228,9 @@ void TestAssets::symbolInJederGroesse()
     QFETCH(QSize, erwartet);
     QFETCH(QString, zeichnung);
     const QIcon symbol = Bilder::symbol();
-    QCOMPARE(symbol.availableSizes(),
-             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    // Every drawing can be asked for; a window hands the window manager only
+    // those up to 128 pixels, each copied into every window's icon property.
+    QCOMPARE(symbol.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     QCOMPARE(symbol.actualSize(gefragt), erwartet);
     const QImage bild = symbol.pixmap(gefragt, 1.0).toImage();
     QCOMPARE(bild.size(), erwartet);

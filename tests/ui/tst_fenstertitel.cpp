@@ -100,11 +100,15 @@ void TstFenstertitel::titelleiste()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), titel);
     QCOMPARE(wmName(w->winId()), titel);
-    // The icon in every size it is drawn in; the window manager picks one.
+    // The icon in every size a window manager draws; the window manager
+    // picks one. The largest drawing is left to the installed icon files:
+    // here it would cost a quarter of a megabyte in every window and again
+    // in the X server.
     const QString symbol = xprop(w->winId(), QStringLiteral("_NET_WM_ICON"));
-    for (const int kante : {16, 32, 48, 64, 128, 256})
+    for (const int kante : {16, 32, 48, 64, 128})
         QVERIFY2(symbol.contains(QStringLiteral("Icon (%1 x %1)").arg(kante)),
                  qPrintable(QStringLiteral("%1 × %1 fehlt").arg(kante)));
+    QVERIFY(!symbol.contains(QStringLiteral("Icon (256 x 256)")));
 }
 
 QTEST_MAIN(TstFenstertitel)

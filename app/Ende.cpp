@@ -82,6 +82,7 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     spielnameBild->setObjectName(QStringLiteral("spielnameBild"));
     spielnameBild->setBildName(QStringLiteral("spielname"));
     spielnameBild->setGestreckt(true);
+    spielnameBild->setLoslassen(true);
     twips::setze(spielnameBild, 240, 120, 5640, 2445);
 
     einSpielVon = new Beschriftung(this);

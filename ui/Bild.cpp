@@ -80,11 +80,8 @@ void Bild::hideEvent(QHideEvent *e)
 {
     // Most pictures of the main window are hidden most of the time; one
     // shown again is read again in a millisecond or two.
-    if (!m_name.isEmpty() && !e->spontaneous()) {
-        m_bild = QPixmap();
-        m_verkleinert = QPixmap();
-        Bilder::aufraeumen();
-    }
+    if (!e->spontaneous())
+        lassLos();
     QWidget::hideEvent(e);
 }
 
@@ -141,6 +138,17 @@ void Bild::paintEvent(QPaintEvent *)
         p.setPen(QPen(Qt::white, 2, Qt::DotLine));
         p.drawRect(r);
     }
+    if (m_loslassen)
+        lassLos();
+}
+
+void Bild::lassLos()
+{
+    if (m_name.isEmpty())
+        return;
+    m_bild = QPixmap();
+    m_verkleinert = QPixmap();
+    Bilder::aufraeumen();
 }
 
 void Bild::mousePressEvent(QMouseEvent *e)

@@ -26,6 +26,10 @@ public:
     void setBildName(const QString &name);
     const QPixmap &bild() const;
     void setGestreckt(bool gestreckt);
+    // For a window whose pictures stay as they are: the picture is read for
+    // each paint and let go after it, as the window's backing store holds
+    // what was drawn. Only a picture given by name can be read again.
+    void setLoslassen(bool loslassen) { m_loslassen = loslassen; }
     bool gestreckt() const { return m_gestreckt; }
 
     // A picture that acts as a button: reachable by Tab, pressed by Space or
@@ -53,11 +57,14 @@ private:
     // What a stretched picture paints: the picture drawn once at the
     // control's size, where that is smaller than the picture.
     const QPixmap &verkleinert();
+    // Lets go of the decoded picture, if its name can bring it back.
+    void lassLos();
 
     mutable QPixmap m_bild;
     mutable QString m_name;
     QPixmap m_verkleinert;
     bool m_gestreckt = false;
+    bool m_loslassen = false;
     Klickerkennung m_klick;
     bool m_knopf = false;
 };

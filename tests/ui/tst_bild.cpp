@@ -65,18 +65,23 @@ void TstBild::haeltNurWasEsZeigt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<bool>("loslassen");
     QTest::addColumn<bool>("gehaltenSolangeSichtbar");
     // The maker's logo in the info window, a sixth of its size.
-    QTest::newRow("verkleinert") << QStringLiteral("macher_logo") << QSize(155, 76) << false;
-    QTest::newRow("gleich groß") << QStringLiteral("logo") << QSize(417, 127) << true;
+    QTest::newRow("verkleinert") << QStringLiteral("macher_logo") << QSize(155, 76) << false << false;
+    QTest::newRow("gleich groß") << QStringLiteral("logo") << QSize(417, 127) << false << true;
     // The name panel's 'weiter', drawn larger than it is.
-    QTest::newRow("vergrößert") << QStringLiteral("weiter") << QSize(142, 60) << true;
+    QTest::newRow("vergrößert") << QStringLiteral("weiter") << QSize(142, 60) << false << true;
+    // As in a side window, whose pictures never change.
+    QTest::newRow("losgelassen") << QStringLiteral("logo") << QSize(417, 127) << true << false;
+    QTest::newRow("verkleinert losgelassen") << QStringLiteral("macher_logo") << QSize(155, 76) << true << false;
 }
 
 void TstBild::haeltNurWasEsZeigt()
 {
     QFETCH(QString, name);
     QFETCH(QSize, groesse);
+    QFETCH(bool, loslassen);
     QFETCH(bool, gehaltenSolangeSichtbar);
 
     QWidget fenster;
@@ -92,6 +97,7 @@ void TstBild::haeltNurWasEsZeigt()
     auto *bild = new Bild(panel);
     bild->setBildName(name);
     bild->setGestreckt(true);
+    bild->setLoslassen(loslassen);
     bild->setGeometry(panel->rect());
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
@@ -99,6 +105,10 @@ void TstBild::haeltNurWasEsZeigt()
     const QImage erwartet = soll(name, groesse);
     const QImage erstes = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(abweichend(erstes, erwartet), 0);
+    QCOMPARE(gehalten(name), gehaltenSolangeSichtbar);
+    // Painted again, as when something above it changes.
+    bild->repaint();
+    QCOMPARE(abweichend(fenster.grab().toImage().convertToFormat(QImage::Format_RGB32), erwartet), 0);
     QCOMPARE(gehalten(name), gehaltenSolangeSichtbar);
 
     // A closed panel takes its pictures with it; opened again, it shows them

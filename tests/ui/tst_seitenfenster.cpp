@@ -43,6 +43,8 @@ private slots:
     void fenster();
     void einFensterJeArt_data();
     void einFensterJeArt();
+    void bilderNurImFenster_data();
+    void bilderNurImFenster();
 
     void regelnPanels_data();
     void regelnPanels();
@@ -207,6 +209,38 @@ void TstSeitenfenster::einFensterJeArt()
     QVERIFY(zweites->isVisible());
     QCOMPARE(offen(), zweites.data());
     QCOMPARE(gleichnamig(), 1);
+}
+
+// A side window's pictures are drawn into its backing store and not kept
+// beside it; painted again, the window looks as before.
+void TstSeitenfenster::bilderNurImFenster_data()
+{
+    QTest::addColumn<Oeffner>("zeige");
+    QTest::addColumn<QStringList>("bilder");
+
+    QTest::newRow("info") << Oeffner([] { return Info::zeige(); })
+                          << QStringList{QStringLiteral("logo"), QStringLiteral("macher_logo")};
+    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); })
+                            << QStringList{QStringLiteral("spiel_infos_band"), QStringLiteral("spielname")};
+    QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); })
+                            << QStringList{QStringLiteral("cheats_titel"), QStringLiteral("cheats_screenshot")};
+}
+
+void TstSeitenfenster::bilderNurImFenster()
+{
+    QFETCH(Oeffner, zeige);
+    QFETCH(QStringList, bilder);
+
+    QWidget *w = zeige();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QImage erstes = w->grab().toImage();
+    // Nobody holds a picture: two loads in a row decode it twice.
+    for (const QString &name : bilder) {
+        const qint64 erst = Bilder::lade(name).cacheKey();
+        QVERIFY2(Bilder::lade(name).cacheKey() != erst, qPrintable(name));
+    }
+    w->repaint();
+    QCOMPARE(w->grab().toImage(), erstes);
 }
 
 void TstSeitenfenster::regelnPanels_data()

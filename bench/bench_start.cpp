@@ -144,6 +144,7 @@ struct Reihe
 void BM_SpielGegenLeeresFenster(benchmark::State &state)
 {
     Reihe start, privat, pss, rss;
+    std::vector<double> vierFenster;
     for (auto _ : state) {
         for (int i = 0; i < state.range(0); ++i) {
             const Lauf s = starte(SPIEL_GEMESSEN, "--spiel", false);
@@ -158,12 +159,14 @@ void BM_SpielGegenLeeresFenster(benchmark::State &state)
         for (int i = 0; i < state.range(1); ++i) {
             const Lauf s = starte(SPIEL_GEMESSEN, "--partie", true);
             const Lauf l = starte(LEERES_FENSTER, "--speicher", true);
-            if (!s.ok || !l.ok || s.spitze.pssKiB <= 0 || l.spitze.pssKiB <= 0) {
+            const Lauf v = starte(LEERES_FENSTER, "--vier", true);
+            if (!s.ok || !l.ok || !v.ok || s.spitze.pssKiB <= 0 || l.spitze.pssKiB <= 0 || v.spitze.pssKiB <= 0) {
                 state.SkipWithError("a whole game or the bare window failed");
                 return;
             }
             privat.spiel.push_back(double(s.spitze.privatKiB) / 1024.0);
             privat.leer.push_back(double(l.spitze.privatKiB) / 1024.0);
+            vierFenster.push_back(double(v.spitze.privatKiB) / 1024.0);
             pss.spiel.push_back(double(s.spitze.pssKiB) / 1024.0);
             pss.leer.push_back(double(l.spitze.pssKiB) / 1024.0);
             rss.spiel.push_back(double(s.spitzeRssKiB) / 1024.0);
@@ -172,6 +175,11 @@ void BM_SpielGegenLeeresFenster(benchmark::State &state)
     }
     start.zaehlen(state, "start_ms");
     privat.zaehlen(state, "privat_MiB");
+    // The same bare program with four windows at once, of the sizes of the
+    // windows the game shows together at its peak: what they cost by
+    // themselves, before anything is drawn into them.
+    state.counters["privat_MiB_vier_fenster"] = median(vierFenster);
+    state.counters["privat_MiB_spiel_je_vier_fenster"] = median(privat.spiel) / median(vierFenster);
     pss.zaehlen(state, "pss_MiB");
     rss.zaehlen(state, "rss_MiB");
 }

@@ -9,6 +9,10 @@
 //   leeres_fenster --speicher paints the window once into its backing store
 //                             and ends, stopping before each paint for its
 //                             parent to read its memory (Messpunkt.h)
+//   leeres_fenster --vier     the same with four such windows open at once,
+//                             of the sizes of the game's main, info, rules
+//                             and cheats windows: what the windows a game
+//                             shows together cost by themselves
 #include "Messpunkt.h"
 #include "Uhr.h"
 
@@ -25,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,7 +59,8 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const bool speicher = argc > 1 && std::strcmp(argv[1], "--speicher") == 0;
+    const bool vier = argc > 1 && std::strcmp(argv[1], "--vier") == 0;
+    const bool speicher = vier || (argc > 1 && std::strcmp(argv[1], "--speicher") == 0);
     std::unique_ptr<Messpunkte> messpunkte;
     if (speicher)
         messpunkte = std::make_unique<Messpunkte>();
@@ -65,22 +71,35 @@ int main(int argc, char **argv)
     QFont text(QFontDatabase::applicationFontFamilies(id).value(0));
     text.setPointSize(12);
 
-    QWidget fenster(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    fenster.setFixedSize(551, 374);
-    QPalette pal = fenster.palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    fenster.setPalette(pal);
-    fenster.setAutoFillBackground(true);
-    auto *zeile = new QLabel(QStringLiteral("Wissolant – das Grübelturm"), &fenster);
-    zeile->setFont(text);
-    auto *anordnung = new QVBoxLayout(&fenster);
-    anordnung->addWidget(zeile, 0, Qt::AlignCenter);
+    const auto fensterMitZeile = [&text](QSize groesse) {
+        auto fenster = std::make_unique<QWidget>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+        fenster->setFixedSize(groesse);
+        QPalette pal = fenster->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, Qt::white);
+        fenster->setPalette(pal);
+        fenster->setAutoFillBackground(true);
+        auto *zeile = new QLabel(QStringLiteral("Wissolant – das Grübelturm"), fenster.get());
+        zeile->setFont(text);
+        auto *anordnung = new QVBoxLayout(fenster.get());
+        anordnung->addWidget(zeile, 0, Qt::AlignCenter);
+        return fenster;
+    };
+    const std::unique_ptr<QWidget> hauptsache = fensterMitZeile(vier ? QSize(706, 488) : QSize(551, 374));
+    QWidget &fenster = *hauptsache;
+    std::vector<std::unique_ptr<QWidget>> weitere;
+    if (vier)
+        for (const QSize groesse : {QSize(450, 409), QSize(473, 420), QSize(460, 416)})
+            weitere.push_back(fensterMitZeile(groesse));
 
     if (speicher) {
         fenster.show();
+        for (const auto &w : weitere)
+            w->show();
         QApplication::processEvents();
         fenster.repaint();
+        for (const auto &w : weitere)
+            w->repaint();
         QApplication::processEvents();
         return 0;
     }

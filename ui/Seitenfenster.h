@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "Bild.h"
 #include "Fensterart.h"
 
 #include <QKeySequence>
@@ -29,10 +28,6 @@ public:
         if (!f) {
             f = new F;
             f->setAttribute(Qt::WA_DeleteOnClose);
-            // Nothing in a side window changes its pictures: drawn once into
-            // the window's backing store, they need not be kept.
-            for (Bild *b : f->template findChildren<Bild *>())
-                b->setLoslassen(true);
             // Escape closes a side window, as it does a dialog.
             QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), f), &QShortcut::activated, f,
                              &QWidget::close);

@@ -83,6 +83,23 @@ void BM_Einstrahlen(benchmark::State &state)
 }
 BENCHMARK(BM_Einstrahlen)->Unit(benchmark::kMillisecond);
 
+// What the closing window pays for each slice of its paced drawing beyond
+// the slice's own rays: the whole procedure runs again, and every ray
+// outside the slice is only counted.
+void BM_Strahlenscheibe(benchmark::State &state)
+{
+    QImage box(217, 113, QImage::Format_RGB32);
+    box.fill(Qt::darkGreen);
+    for (auto _ : state) {
+        qint16 sx = 340, sy = 400, links = 110, oben = 200;
+        QString farbe = QStringLiteral("0");
+        Strahlenstrecke keine(nullptr, 0, 0);
+        Einstrahlen(box, sx, sy, links, oben, farbe, keine);
+        benchmark::DoNotOptimize(keine.anzahl());
+    }
+}
+BENCHMARK(BM_Strahlenscheibe)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)

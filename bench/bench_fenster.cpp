@@ -100,6 +100,19 @@ void BM_Strahlenscheibe(benchmark::State &state)
 }
 BENCHMARK(BM_Strahlenscheibe)->Unit(benchmark::kMicrosecond);
 
+// What a repaint of the main window's largest picture costs now that no
+// decoded copy is kept: reading it again (nobody holds it in between).
+void BM_BildLesen(benchmark::State &state)
+{
+    const QString name = QStringLiteral("aufgabe02");
+    for (auto _ : state) {
+        const QPixmap bild = Bilder::lade(name);
+        benchmark::DoNotOptimize(bild.cacheKey());
+    }
+    state.SetLabel(QStringLiteral("%1 × %2").arg(Bilder::lade(name).width()).arg(Bilder::lade(name).height()).toStdString());
+}
+BENCHMARK(BM_BildLesen)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)

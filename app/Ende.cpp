@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QTimer>
 
-
 namespace {
 
 constexpr unsigned Hintergrund = gestaltung::Schwarz;

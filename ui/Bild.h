@@ -61,7 +61,7 @@ private:
     void lassLos();
 
     mutable QPixmap m_bild;
-    mutable QString m_name;
+    QString m_name;
     QPixmap m_verkleinert;
     bool m_gestreckt = false;
     bool m_loslassen = false;

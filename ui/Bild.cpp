@@ -121,7 +121,9 @@ const QPixmap &Bild::verkleinert()
 
 void Bild::paintEvent(QPaintEvent *)
 {
-    const QPixmap &b = m_gestreckt ? verkleinert() : bild();
+    // A picture read for this one paint is drawn as it is: a smaller copy
+    // would only be one more picture to make and throw away.
+    const QPixmap &b = m_gestreckt && !m_loslassen ? verkleinert() : bild();
     if (b.isNull())
         return;
     QPainter p(this);

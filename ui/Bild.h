@@ -54,8 +54,8 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
-    // What a stretched picture paints: the picture drawn once at the
-    // control's size, where that is smaller than the picture.
+    // What a stretched picture that is kept paints: the picture drawn once
+    // at the control's size, where that is smaller than the picture.
     const QPixmap &verkleinert();
     // Lets go of the decoded picture, if its name can bring it back.
     void lassLos();

@@ -383,19 +383,34 @@ class Sway(MitZeiger):
                          f"output HEADLESS-1 resolution {self.breite}x{self.hoehe} position 0 0\n"
                          "default_border normal\ndefault_floating_border normal\n")
 
-    def fenster(self, titel):
+    def knoten(self, titel):
         offen = [self.baum()]
         while offen:
             knoten = offen.pop()
             if knoten.get("pid") == self.spiel.pid and knoten.get("name") == titel:
-                r, w = knoten["rect"], knoten["window_rect"]
-                return r["x"] + w["x"], r["y"] + w["y"]
+                return knoten
             offen += knoten.get("nodes", []) + knoten.get("floating_nodes", [])
         return None
+
+    def fenster(self, titel):
+        knoten = self.knoten(titel)
+        if knoten is None:
+            return None
+        r, w = knoten["rect"], knoten["window_rect"]
+        return r["x"] + w["x"], r["y"] + w["y"]
+
+    def mit_leiste(self, titel):
+        """Waits until sway has put its title bar on the window. It does so once
+        the window has agreed to be decorated by sway, which can come after the
+        window is drawn, and then moves the window down by the bar's height: a
+        place read before that is off by the bar."""
+        self.warte(f"„{titel}“ mit der Titelleiste von sway", 10,
+                   lambda: (self.knoten(titel) or {}).get("border") == "normal")
 
     def seitenfenster(self, bild, titel, eigenes_bild, zurueck):
         """Opens a side window from the main window and closes it by its own control."""
         self.oeffne_seitenfenster(bild, titel, eigenes_bild)
+        self.mit_leiste(titel)
         self.pruefe_leiste(titel, eigene=False)
         self.foto("sway_" + titel.lower().replace("-", "_"))
         self.klick(titel, zurueck)
@@ -576,6 +591,7 @@ def auf_sway(s):
         raise Fehler(f"neben dem neuen Hauptfenster war noch offen: {haupt[0]['daneben'] if haupt else '?'}")
     s.warte("'Start' im Hauptfenster", 10, lambda: s.hell(HAUPT, START))
     # sway draws the title bars: the game draws none of its own.
+    s.mit_leiste(HAUPT)
     s.pruefe_leiste(HAUPT, eigene=False)
     log("Hauptfenster offen; der Vorspann war vorher fort")
     s.foto("sway_hauptfenster")

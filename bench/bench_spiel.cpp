@@ -81,7 +81,7 @@ public:
         panelZu();
     }
 
-    void richtig() { spiel().antworte(Fragenkatalog::Loesungen(stand().frage).unicode() - u'A'); }
+    void richtig() { spiel().antworte(Fragenkatalog::finde(stand().aufgabe, stand().frage)->richtig); }
     void naechste() { spiel().naechsteAufgabe(); }
     // Closes the open intro panel by its skip picture.
     void panelZu()

@@ -96,7 +96,7 @@ int partie(int argc, char **argv)
     while (spiel.phase() == Spiel::Phase::Aufgabe) {
         spieluhr.vergehe(takte::intervall::Einfuehrung * takte::SchliesstBei);
         f.repaint();
-        spiel.antworte(Fragenkatalog::Loesungen(spiel.stand().frage).unicode() - u'A');
+        spiel.antworte(Fragenkatalog::finde(spiel.stand().aufgabe, spiel.stand().frage)->richtig);
         f.repaint();
         spiel.naechsteAufgabe();
     }

@@ -34,21 +34,6 @@ const Quizfrage* finde(int aufgabe, int kennung)
     return it == fragen.end() ? nullptr : &*it;
 }
 
-QChar Loesungen(int kennung)
-{
-    if (kennung < 1 || kennung > 300)
-        return {};
-    if (kennung >= 41 && kennung <= 60)                 // Ja / Nein
-        return QLatin1Char(kennung % 2 ? 'A' : 'B');
-    if (kennung >= 181 && kennung <= 200)               // Größer / Genau richtig / Kleiner
-        return QLatin1Char("ABCABCABCABCABCACACA"[kennung - 181]);
-    if (kennung >= 261 && kennung <= 280)               // six buttons
-        return QLatin1Char("ABCDEF"[(kennung - 261) % 6]);
-    if (kennung >= 281)                                 // eight buttons
-        return QLatin1Char("CDEFHGAB"[(kennung - 281) % 8]);
-    return QLatin1Char("DABC"[kennung % 4]);
-}
-
 int knoepfeInBenutzung(int aufgabe)
 {
     switch (aufgabe) {

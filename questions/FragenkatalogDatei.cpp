@@ -110,7 +110,7 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
             melde(e.zeile, QStringLiteral("keine Antworten"));
             return;
         }
-        if (e.markiert < 0) {
+        if (e.frage.richtig < 0) {
             melde(e.zeile, QStringLiteral("keine Antwort mit * als richtig markiert"));
             return;
         }
@@ -171,11 +171,11 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
             gueltig = false;
         }
         if (markiert) {
-            if (e.markiert >= 0) {
+            if (e.frage.richtig >= 0) {
                 melde(nr, QStringLiteral("mehr als eine Antwort markiert"));
                 gueltig = false;
             }
-            e.markiert = int(e.frage.Antworten.size());
+            e.frage.richtig = int(e.frage.Antworten.size());
         }
         e.frage.Antworten << antwort;
     }

@@ -4,7 +4,7 @@
 #pragma once
 // Reading the text form of the bank (fragenkatalog.txt). Kept apart from the
 // public header so the game sees only finished records; the tests use it to
-// check that the marked answer of every record sits on its key's button.
+// check what an editor writes and the line numbers it is reported with.
 #include "Fragenkatalog.h"
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,6 @@ namespace Fragenkatalog {
 
 struct Eintrag {
     Quizfrage frage;
-    int markiert = -1;        // index into frage.Antworten of the answer marked '*'
     int zeile = 0;            // line of the header, for messages
 };
 

@@ -199,7 +199,7 @@ void Spiel::antworte(int knopf)
     // The verdict's consequences, the next task's introduction, the victory
     // or the defeat, come before the stake is counted: the victory's
     // highscore check sees the score without the stake of task 15.
-    if (urteil::richtig(m_stand.frage, knopf)) {
+    if (urteil::richtig(m_stand.aufgabe, m_stand.frage, knopf)) {
         setzeUrteil(true, m_falsch);
         loese();
     } else {

@@ -5,15 +5,12 @@
 #include "Fragenkatalog.h"
 #include "Ziehung.h"
 
-#include <QChar>
-
 namespace urteil {
 
-bool richtig(int kennung, int knopf)
+bool richtig(int aufgabe, int kennung, int knopf)
 {
-    if (knopf < 0 || knopf > 7)
-        return false;
-    return Fragenkatalog::Loesungen(kennung) == QChar(u'A' + knopf);
+    const Quizfrage *frage = Fragenkatalog::finde(aufgabe, kennung);
+    return frage && knopf >= 0 && knopf == frage->richtig;
 }
 
 Weiter weiter(int fragen, int verloren)

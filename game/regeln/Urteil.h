@@ -5,8 +5,10 @@
 // The verdict on a clicked answer and what the screen offers after it.
 namespace urteil {
 
-// `knopf` 0..7 = the answer buttons A..H; `kennung` the question on show.
-bool richtig(int kennung, int knopf);
+// `knopf` 0..7 = the answer buttons A..H; `kennung` the question task
+// `aufgabe` shows. The bank's mark decides: ids 21..40 stand for one
+// record in task 1 and another in task 2.
+bool richtig(int aufgabe, int kennung, int knopf);
 
 // The picture that leads on once the answer is judged: none after a defeat
 // or the victory, the one of tasks 1-8, or the one of tasks 9-15.

@@ -350,7 +350,7 @@ void TestAufgaben::antwortFriertBalkenEin()
     t.panelAbwarten();
     for (int i = 0; i < 299; ++i)
         t.uhr.tick(Uhr::Countdown);
-    QTest::mouseClick(ui.antworten[rechterKnopf(1)], Qt::LeftButton);
+    QTest::mouseClick(ui.antworten[rechterKnopf(1, 1)], Qt::LeftButton);
     QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
     QVERIFY(ui.countdownBalken->isVisible());
     QCOMPARE(ui.countdownBalken->x2(), 2020);

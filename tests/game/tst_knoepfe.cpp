@@ -243,7 +243,7 @@ void TestKnoepfe::praesentation()
 
     // The right button wins whatever task showed the id.
     t.panelAbwarten();
-    t.klicke(rechterKnopf(id));
+    t.klicke(rechterKnopf(aufgabe, id));
     QCOMPARE(t.stand().aufgabe, aufgabe + 1);
     QCOMPARE(t.stand().verloren, false);
     // The photograph stays while task 4 is answered; task 5's draw hides it.
@@ -322,18 +322,18 @@ void TestKnoepfe::hover()
     QCOMPARE(rote(), QString());
 
     // Answer on a red button, then on to the next-task picture.
-    bewege(ui.antworten[rechterKnopf(1)]);
-    QTest::mouseClick(ui.antworten[rechterKnopf(1)], Qt::LeftButton);
-    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
-    bewege(ui.antworten[falscherKnopf(1)]);
-    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
+    bewege(ui.antworten[rechterKnopf(1, 1)]);
+    QTest::mouseClick(ui.antworten[rechterKnopf(1, 1)], Qt::LeftButton);
+    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1, 1)))));
+    bewege(ui.antworten[falscherKnopf(1, 1)]);
+    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1, 1)))));
     // A control that leaves its moves to the window is no free surface.
     QWidget fremd(t.f.get());
     fremd.setMouseTracking(true);
     fremd.setGeometry(600, 400, 40, 40);
     fremd.show();
     bewege(&fremd);
-    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1)))));
+    QCOMPARE(rote(), QString(QLatin1Char(char('A' + rechterKnopf(1, 1)))));
     fremd.hide();
     bewege(ui.naechsteBisAcht);
     QCOMPARE(rote(), QString());
@@ -379,8 +379,8 @@ void TestKnoepfe::aussehen()
     HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Ida"), 1, 5, 1, 1);
     t.panelAbwarten();
-    Knopf *richtig = ui.antworten[rechterKnopf(1)];
-    Knopf *k = zustand == QLatin1String("anderer") ? ui.antworten[falscherKnopf(1)] : richtig;
+    Knopf *richtig = ui.antworten[rechterKnopf(1, 1)];
+    Knopf *k = zustand == QLatin1String("anderer") ? ui.antworten[falscherKnopf(1, 1)] : richtig;
     // From the free surface onto the button: the pointer may still stand
     // where the last window left it.
     QTest::mouseMove(t.f.get(), QPoint(3, 470));

@@ -393,7 +393,7 @@ void TestSpielablauf::zweiterKlickTutNichts()
     HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Fe"), 1, 5, 1, 3);
     t.panelAbwarten();
-    Knopf *rechts = ui.antworten[rechterKnopf(3)];
+    Knopf *rechts = ui.antworten[rechterKnopf(1, 3)];
     QTest::mouseClick(rechts, Qt::LeftButton);
     QTest::mouseClick(rechts, Qt::LeftButton);
     QCOMPARE(t.stand().aufgabe, 2);

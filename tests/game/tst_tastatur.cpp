@@ -188,8 +188,8 @@ void TestTastatur::verdeckterKnopf()
     t.panelAbwarten();
     QVERIFY(t.spiel().laeuft(Uhr::Countdown));
     const int einsatz = t.stand().einsatz;
-    Knopf *rechter = ui.antworten[rechterKnopf(t.stand().frage)];
-    const Qt::Key rechteTaste = ziffer(t, rechterKnopf(t.stand().frage));
+    Knopf *rechter = ui.antworten[rechterKnopf(t.stand().aufgabe, t.stand().frage)];
+    const Qt::Key rechteTaste = ziffer(t, rechterKnopf(t.stand().aufgabe, t.stand().frage));
     QTest::mouseClick(rechter, Qt::LeftButton);
     QCOMPARE(t.stand().aufgabe, fragen + 1);
     QCOMPARE(t.stand().punktestand, punkte + einsatz);
@@ -319,7 +319,7 @@ void TestTastatur::spielMitTasten()
         QVERIFY(t.spiel().laeuft(Uhr::Countdown));
         const int id = t.stand().frage;
         if (k == verlorenIn) {
-            taste(t, ziffer(t, falscherKnopf(id)));
+            taste(t, ziffer(t, falscherKnopf(k, id)));
             QCOMPARE(t.stand().verloren, true);
             QVERIFY(ui.neuerVersuchBild->isVisible());
             break;
@@ -327,9 +327,9 @@ void TestTastatur::spielMitTasten()
         punkte += t.stand().einsatz;
         // Half of the tasks by number key, the other half by Tab and Space.
         if (k % 2) {
-            taste(t, ziffer(t, rechterKnopf(id)));
+            taste(t, ziffer(t, rechterKnopf(k, id)));
         } else {
-            Knopf *ziel = ui.antworten[rechterKnopf(id)];
+            Knopf *ziel = ui.antworten[rechterKnopf(k, id)];
             for (int i = 0; i < 12 && QApplication::focusWidget() != ziel; ++i)
                 taste(t, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), ziel);
@@ -516,7 +516,7 @@ void TestTastatur::tastenNachDemBild()
     QCOMPARE(QApplication::focusWidget(), nachTaste.value(ueberEck - 1));
 
     // The key shown on the right answer answers with it.
-    Knopf *rechter = ui.antworten[rechterKnopf(t.stand().frage)];
+    Knopf *rechter = ui.antworten[rechterKnopf(t.stand().aufgabe, t.stand().frage)];
     t.f->setFocus();
     taste(t, Qt::Key(Qt::Key_0 + rechter->taste()));
     QCOMPARE(t.stand().aufgabe, aufgabe + 1);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 using namespace Fragenkatalog;
@@ -108,6 +109,26 @@ std::optional<QList<double>> zahlenwerte(const QStringList &antworten)
     return werte;
 }
 
+// The value nearest to the mean of all, or -1 when two are equally near.
+qsizetype naechsterZumMittelwert(const QList<double> &werte)
+{
+    const double mittel = std::accumulate(werte.begin(), werte.end(), 0.0) / werte.size();
+    qsizetype naechster = -1;
+    double abstand = 0;
+    bool gleichNah = false;
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const double a = std::abs(werte.at(i) - mittel);
+        if (naechster >= 0 && std::abs(a - abstand) < 1e-9) {
+            gleichNah = true;
+        } else if (naechster < 0 || a < abstand) {
+            naechster = i;
+            abstand = a;
+            gleichNah = false;
+        }
+    }
+    return gleichNah ? -1 : naechster;
+}
+
 // Why the right value of a number record stands out by where it lies among
 // the others, or an empty text. Only patterns a player can see at a glance
 // count; three wrong values that happen to share a remainder by 3 do not.
@@ -148,6 +169,10 @@ QString zahlVerraetSich(const QList<double> &werte, int richtig)
             einzigeMitte = false;
     if (einzigeMitte)
         return QStringLiteral("die richtige Zahl ist als einzige die Mitte gespiegelter Paare");
+    // Two signs of the centre at once: nearest to the mean of all values, and
+    // halfway between two others.
+    if (umRecht > 0 && naechsterZumMittelwert(werte) == richtig)
+        return QStringLiteral("die richtige Zahl liegt dem Mittelwert am nächsten und zwischen einem Paar");
 
     // The wrong values share something the right one lacks: all odd or all
     // even, the same last digit, or even steps that the right one misses.
@@ -216,10 +241,13 @@ QString verraeterisch(const QStringList &antworten, int richtig)
 }
 
 // Where the right value of a number record lies by size: 0 for the
-// smallest, werte - 1 for the largest.
+// smallest, werte - 1 for the largest; and whether it is the value nearest
+// to the mean of all (none is where two are equally near).
 struct Rang {
+    enum Mittelwert { Keiner, Andere, Richtige };
     int stelle;
     int werte;
+    Mittelwert mittelwert = Keiner;
 };
 
 // Where the right values of the number records keep away from the ends, or
@@ -235,13 +263,16 @@ QStringList randVerraetSich(const QList<Rang> &raenge)
     struct Lage {
         const char *name;
         bool (*trifft)(const Rang &);
-        double (*chance)(int werte);
+        double (*chance)(const Rang &);
     };
     const Lage lagen[] = {
-        {"die kleinste", [](const Rang &r) { return r.stelle == 0; }, [](int n) { return 1.0 / n; }},
-        {"die größte", [](const Rang &r) { return r.stelle == r.werte - 1; }, [](int n) { return 1.0 / n; }},
+        {"die kleinste", [](const Rang &r) { return r.stelle == 0; }, [](const Rang &r) { return 1.0 / r.werte; }},
+        {"die größte", [](const Rang &r) { return r.stelle == r.werte - 1; },
+         [](const Rang &r) { return 1.0 / r.werte; }},
         {"die kleinste oder die größte", [](const Rang &r) { return r.stelle == 0 || r.stelle == r.werte - 1; },
-         [](int n) { return 2.0 / n; }},
+         [](const Rang &r) { return 2.0 / r.werte; }},
+        {"die dem Mittelwert nächste", [](const Rang &r) { return r.mittelwert == Rang::Richtige; },
+         [](const Rang &r) { return r.mittelwert == Rang::Keiner ? 0.0 : 1.0 / r.werte; }},
     };
     const QLocale deutsch(QLocale::German);
     QStringList befunde;
@@ -249,7 +280,7 @@ QStringList randVerraetSich(const QList<Rang> &raenge)
         int gezaehlt = 0;
         double erwartet = 0, varianz = 0;
         for (const Rang &r : raenge) {
-            const double p = lage.chance(r.werte);
+            const double p = lage.chance(r);
             erwartet += p;
             varianz += p * (1 - p);
             gezaehlt += lage.trifft(r) ? 1 : 0;
@@ -278,14 +309,12 @@ private slots:
 
     void knoepfe_data();
     void knoepfe();
-    void schluessel_data();
-    void schluessel();
 
     void bestandJeAufgabe();
-    void markierteAntwortLiegtAufDemSchluessel();
+    void markierungenVerteilenSichAufDieKnoepfe();
     void findeKenntNurDieKennungenSeinerAufgabe_data();
     void findeKenntNurDieKennungenSeinerAufgabe();
-    void kennung25GehoertZweiFragenMitEinemSchluessel();
+    void kennung25GehoertZweiFragen();
     void fotosNurInAufgabe4();
 
     void vorgegebeneDatensaetze_data();
@@ -357,36 +386,6 @@ void TestFragenkatalog::knoepfe()
     QCOMPARE(knoepfeInBenutzung(aufgabe), knoepfe);
 }
 
-void TestFragenkatalog::schluessel_data()
-{
-    QTest::addColumn<int>("kennung");
-    QTest::addColumn<QChar>("buchstabe");
-    const std::pair<int, char> faelle[] = {
-        {0, 0}, {-4, 0}, {301, 0},
-        {1, 'A'}, {2, 'B'}, {3, 'C'}, {4, 'D'}, {20, 'D'},
-        {21, 'A'}, {22, 'B'}, {23, 'C'}, {24, 'D'}, {25, 'A'}, {40, 'D'},
-        {41, 'A'}, {42, 'B'}, {59, 'A'}, {60, 'B'},
-        {61, 'A'}, {80, 'D'}, {92, 'D'}, {180, 'D'},
-        {201, 'A'}, {243, 'C'}, {260, 'D'},
-        {261, 'A'}, {262, 'B'}, {263, 'C'}, {264, 'D'}, {265, 'E'}, {266, 'F'},
-        {267, 'A'}, {272, 'F'}, {280, 'B'},
-        {281, 'C'}, {282, 'D'}, {283, 'E'}, {284, 'F'}, {285, 'H'}, {286, 'G'},
-        {287, 'A'}, {288, 'B'}, {289, 'C'}, {293, 'H'}, {300, 'F'},
-    };
-    for (auto [k, b] : faelle)
-        QTest::addRow("%d", k) << k << (b ? QChar(QLatin1Char(b)) : QChar());
-    const char* aufgabe10 = "ABCABCABCABCABCACACA";
-    for (int k = 181; k <= 200; ++k)
-        QTest::addRow("%d", k) << k << QChar(QLatin1Char(aufgabe10[k - 181]));
-}
-
-void TestFragenkatalog::schluessel()
-{
-    QFETCH(int, kennung);
-    QFETCH(QChar, buchstabe);
-    QCOMPARE(Loesungen(kennung), buchstabe);
-}
-
 void TestFragenkatalog::bestandJeAufgabe()
 {
     QCOMPARE(alle().size(), size_t(320));
@@ -406,14 +405,33 @@ void TestFragenkatalog::bestandJeAufgabe()
     }
 }
 
-void TestFragenkatalog::markierteAntwortLiegtAufDemSchluessel()
+// The marks alone decide which button wins. Spread over a task's buttons
+// they leave a player no favourite to learn: every button in use is the
+// right one about as often as the others (half to one and a half times its
+// share; a task of 20 records with 4 buttons: 3 to 8 times each).
+void TestFragenkatalog::markierungenVerteilenSichAufDieKnoepfe()
 {
-    for (const Eintrag& e : eintraege) {
-        const int knopf = Loesungen(e.frage.Kennung).unicode() - 'A';
-        const QString wo = QString("Aufgabe %1, Nr. %2").arg(e.frage.Aufgabe).arg(e.frage.Kennung);
-        QVERIFY2(knopf >= 0 && knopf < knoepfeInBenutzung(e.frage.Aufgabe), qPrintable(wo));
-        QVERIFY2(e.markiert == knopf, qPrintable(wo + " ist falsch markiert"));
+    QStringList funde;
+    for (int a = 1; a <= 15; ++a) {
+        QList<int> zahl(knoepfeInBenutzung(a), 0);
+        int datensaetze = 0;
+        for (const Quizfrage &q : alle())
+            if (q.Aufgabe == a) {
+                QVERIFY2(q.richtig >= 0 && q.richtig < zahl.size(),
+                         qPrintable(QString("Aufgabe %1, Nr. %2: %3").arg(a).arg(q.Kennung).arg(q.richtig)));
+                ++zahl[q.richtig];
+                ++datensaetze;
+            }
+        const double anteil = double(datensaetze) / zahl.size();
+        const int wenigstens = int(std::floor(anteil / 2));
+        const int hoechstens = int(std::ceil(anteil * 3 / 2));
+        for (int k = 0; k < zahl.size(); ++k)
+            if (zahl.at(k) < wenigstens || zahl.at(k) > hoechstens)
+                funde << QString("Aufgabe %1: %2 ist in %3 von %4 Datensätzen richtig (erlaubt %5 bis %6)")
+                             .arg(a).arg(QChar(u'A' + k)).arg(zahl.at(k)).arg(datensaetze)
+                             .arg(wenigstens).arg(hoechstens);
     }
+    QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
 }
 
 void TestFragenkatalog::findeKenntNurDieKennungenSeinerAufgabe_data()
@@ -446,13 +464,12 @@ void TestFragenkatalog::findeKenntNurDieKennungenSeinerAufgabe()
     }
 }
 
-void TestFragenkatalog::kennung25GehoertZweiFragenMitEinemSchluessel()
+void TestFragenkatalog::kennung25GehoertZweiFragen()
 {
     const Quizfrage* eins = finde(1, 25);
     const Quizfrage* zwei = finde(2, 25);
     QVERIFY(eins && zwei);
     QVERIFY(eins->Fragetext != zwei->Fragetext);
-    QCOMPARE(Loesungen(25), QChar('A'));
 }
 
 void TestFragenkatalog::fotosNurInAufgabe4()
@@ -486,7 +503,7 @@ void TestFragenkatalog::vorgegebeneDatensaetze_data()
     QTest::newRow("Montblanc") << 10 << 193 << "Der Montblanc ist 4403 m hoch"
         << QStringList{"Größer", "Genau richtig", "Kleiner"};
     QTest::newRow("Knallbonbon") << 13 << 243
-        << "Das größte Knallbonbon, das auch funktionierte, war 45,72 m lang und hatte einen "
+        << "Das größte Knallbonbon, das auch funktionierte (Stand 1995), war 45,72 m lang und hatte einen "
            "Durchmesser von 3,04 m. Es wurde 1995 in Australien gezündet."
         << QStringList{"Durchmesser: 2,56 m", "Länge: 78,45 m", "Jahr: 1991", "Ort: Japan"};
     QTest::newRow("Forint") << 14 << 267 << "Womit wird in Ungarn bezahlt?"
@@ -529,7 +546,7 @@ void TestFragenkatalog::formJeAufgabe()
             break;
         case 4:
             QCOMPARE(q.Fragetext, QString("Wer ist auf dem Foto zu sehen?"));
-            QVERIFY2(q.Antworten.at(e.markiert) == fotoPersonen.at(q.Kennung - 61), w);
+            QVERIFY2(q.Antworten.at(e.frage.richtig) == fotoPersonen.at(q.Kennung - 61), w);
             break;
         case 5: {
             const QChar b = abc5.at(q.Kennung - 81);
@@ -667,6 +684,11 @@ void TestFragenkatalog::verraeterisch_data()
     QTest::newRow("Mitte dreier Paare") << QStringList{"199 792 km", "249 792 km", "279 792 km", "299 792 km",
                                                        "309 792 km", "319 792 km", "349 792 km", "399 792 km"}
                                         << 3 << true;
+    QTest::newRow("dem Mittelwert am nächsten, zwischen einem Paar")
+        << QStringList{"1930", "1922", "1927", "1919", "1933", "1936", "1924", "1929"} << 2 << true;
+    QTest::newRow("dem Mittelwert am nächsten, ohne Paar") << QStringList{"25 m", "33 m", "50 m", "100 m"} << 2 << false;
+    QTest::newRow("zwischen einem Paar, fern vom Mittelwert")
+        << QStringList{"1931", "1918", "1927", "1911", "1934", "1921", "1915", "1924"} << 2 << false;
     QTest::newRow("Mitte in gleichen Schritten") << QStringList{"4", "5", "6", "7"} << 2 << false;
     QTest::newRow("Mitte eines Paars, andere auch") << QStringList{"8", "10", "6", "12"} << 0 << false;
     QTest::newRow("neben gleichen Schritten") << QStringList{"80", "90", "100", "120"} << 1 << true;
@@ -697,7 +719,7 @@ void TestFragenkatalog::keineAntwortVerraetSich()
         const Quizfrage &q = e.frage;
         if (q.Aufgabe == 3 || q.Aufgabe == 10)   // the same fixed answers for every record
             continue;
-        if (const QString grund = ::verraeterisch(q.Antworten, e.markiert); !grund.isEmpty())
+        if (const QString grund = ::verraeterisch(q.Antworten, e.frage.richtig); !grund.isEmpty())
             funde << QString("Nr. %1 (Aufgabe %2): %3: %4")
                          .arg(q.Kennung).arg(q.Aufgabe).arg(grund, q.Antworten.join(" | "));
     }
@@ -710,6 +732,9 @@ void TestFragenkatalog::randVerraetSich_data()
 {
     QTest::addColumn<int>("werte");
     QTest::addColumn<QList<int>>("stellen");
+    // How many records have the right value nearest the mean, the others
+    // another value; -1: no record has a value nearest the mean.
+    QTest::addColumn<int>("amMittelwert");
     QTest::addColumn<QString>("befund");   // part of what is reported; empty: nothing
     auto reihe = [](std::initializer_list<std::pair<int, int>> anzahlUndStelle) {
         QList<int> stellen;
@@ -718,25 +743,33 @@ void TestFragenkatalog::randVerraetSich_data()
                 stellen << stelle;
         return stellen;
     };
-    QTest::newRow("nie am Rand") << 4 << reihe({{20, 1}, {20, 2}}) << "die kleinste oder die größte: in 0 von 40";
-    QTest::newRow("je ein Viertel an jedem Ende") << 4 << reihe({{10, 0}, {11, 1}, {9, 2}, {10, 3}}) << "";
-    QTest::newRow("etwas seltener am Rand") << 4 << reihe({{8, 0}, {13, 1}, {12, 2}, {7, 3}}) << "";
-    QTest::newRow("zu selten am Rand") << 4 << reihe({{6, 0}, {14, 1}, {13, 2}, {7, 3}})
+    QTest::newRow("nie am Rand") << 4 << reihe({{20, 1}, {20, 2}}) << -1 << "die kleinste oder die größte: in 0 von 40";
+    QTest::newRow("je ein Viertel an jedem Ende") << 4 << reihe({{10, 0}, {11, 1}, {9, 2}, {10, 3}}) << -1 << "";
+    QTest::newRow("etwas seltener am Rand") << 4 << reihe({{8, 0}, {13, 1}, {12, 2}, {7, 3}}) << -1 << "";
+    QTest::newRow("zu selten am Rand") << 4 << reihe({{6, 0}, {14, 1}, {13, 2}, {7, 3}}) << -1
                                        << "die kleinste oder die größte: in 13 von 40";
-    QTest::newRow("Rand nur oben") << 4 << reihe({{10, 1}, {10, 2}, {20, 3}}) << "die größte: in 20 von 40";
-    QTest::newRow("immer am Rand") << 4 << reihe({{20, 0}, {20, 3}}) << "die kleinste oder die größte: in 40";
-    QTest::newRow("acht Antworten, ein Viertel am Rand") << 8 << reihe({{2, 0}, {12, 3}, {2, 7}}) << "";
-    QTest::newRow("sechs Antworten, nie am Rand") << 6 << reihe({{6, 2}, {6, 3}}) << "die kleinste oder";
+    QTest::newRow("Rand nur oben") << 4 << reihe({{10, 1}, {10, 2}, {20, 3}}) << -1 << "die größte: in 20 von 40";
+    QTest::newRow("immer am Rand") << 4 << reihe({{20, 0}, {20, 3}}) << -1 << "die kleinste oder die größte: in 40";
+    QTest::newRow("acht Antworten, ein Viertel am Rand") << 8 << reihe({{2, 0}, {12, 3}, {2, 7}}) << -1 << "";
+    QTest::newRow("sechs Antworten, nie am Rand") << 6 << reihe({{6, 2}, {6, 3}}) << -1 << "die kleinste oder";
+    const QList<int> gleichVerteilt = reihe({{10, 0}, {10, 1}, {10, 2}, {10, 3}});
+    QTest::newRow("nie am Mittelwert") << 4 << gleichVerteilt << 0 << "die dem Mittelwert nächste: in 0 von 40";
+    QTest::newRow("ein Viertel am Mittelwert") << 4 << gleichVerteilt << 10 << "";
+    QTest::newRow("meist am Mittelwert") << 4 << gleichVerteilt << 18 << "die dem Mittelwert nächste: in 18 von 40";
 }
 
 void TestFragenkatalog::randVerraetSich()
 {
     QFETCH(int, werte);
     QFETCH(QList<int>, stellen);
+    QFETCH(int, amMittelwert);
     QFETCH(QString, befund);
     QList<Rang> raenge;
-    for (int stelle : stellen)
-        raenge << Rang{stelle, werte};
+    for (int stelle : stellen) {
+        const auto mittelwert = amMittelwert < 0 ? Rang::Keiner
+                                : raenge.size() < amMittelwert ? Rang::Richtige : Rang::Andere;
+        raenge << Rang{stelle, werte, mittelwert};
+    }
     const QString befunde = ::randVerraetSich(raenge).join('\n');
     if (befund.isEmpty())
         QVERIFY2(befunde.isEmpty(), qPrintable(befunde));
@@ -753,9 +786,11 @@ void TestFragenkatalog::rechteZahlLiegtWieBeimZufall()
         const auto werte = zahlenwerte(e.frage.Antworten);
         if (!werte)
             continue;
-        const double recht = werte->at(e.markiert);
+        const double recht = werte->at(e.frage.richtig);
+        const qsizetype mitte = naechsterZumMittelwert(*werte);
         raenge << Rang{int(std::count_if(werte->begin(), werte->end(), [&](double w) { return w < recht; })),
-                       int(werte->size())};
+                       int(werte->size()),
+                       mitte < 0 ? Rang::Keiner : mitte == e.frage.richtig ? Rang::Richtige : Rang::Andere};
     }
     const QStringList befunde = ::randVerraetSich(raenge);
     for (const QString &b : befunde)
@@ -802,7 +837,7 @@ void TestFragenkatalog::keineFrageNenntDieAntwortEinerAnderen()
         // Fixed answers (Ja, Größer, ...) and the words of a saying tell nothing.
         if (q.Aufgabe == 3 || q.Aufgabe == 8 || q.Aufgabe == 10 || q.Aufgabe == 12)
             continue;
-        const QString antwort = ohneBezeichnung(q.Antworten.at(e.markiert));
+        const QString antwort = ohneBezeichnung(q.Antworten.at(e.frage.richtig));
         // A bare number in another text rarely counts the same thing.
         if (!antwort.contains(QRegularExpression(QStringLiteral("[^\\d\\s.,]"))))
             continue;
@@ -888,7 +923,7 @@ void TestFragenkatalog::leserLiestEinenDatensatz()
     QCOMPARE(foto.frage.Fragetext, QString("Wer ist auf dem Foto zu sehen?"));
     QCOMPARE(foto.frage.Foto, 2);
     QCOMPARE(foto.frage.Antworten, (QStringList{"Buster Keaton", "Charlie Chaplin"}));
-    QCOMPARE(foto.markiert, 1);
+    QCOMPARE(foto.frage.richtig, 1);
     QCOMPARE(gelesen.at(1).frage.Antworten, (QStringList{"10", "1 000 000"}));
     QCOMPARE(gelesen.at(1).zeile, 11);
 }

@@ -83,25 +83,31 @@ void TestRegeln::ziehungen()
 
 void TestRegeln::urteil_data()
 {
+    QTest::addColumn<int>("aufgabe");
     QTest::addColumn<int>("kennung");
-    QTest::addColumn<int>("richtig"); // 0..7 = A..H
+    QTest::addColumn<int>("richtig"); // 0..7 = A..H, -1: no button wins
 
-    QTest::newRow("id 1: A") << 1 << 0;
-    QTest::newRow("id 4: D") << 4 << 3;
-    QTest::newRow("yes/no, odd: A") << 41 << 0;
-    QTest::newRow("yes/no, even: B") << 42 << 1;
-    QTest::newRow("estimate 200: A") << 200 << 0;
-    QTest::newRow("six buttons, 266: F") << 266 << 5;
-    QTest::newRow("eight buttons, 285: H") << 285 << 7;
-    QTest::newRow("eight buttons, 286: G") << 286 << 6;
+    QTest::newRow("task 1, id 1: A") << 1 << 1 << 0;
+    QTest::newRow("task 1, id 4: D") << 1 << 4 << 3;
+    QTest::newRow("task 1, id 25: A") << 1 << 25 << 0;
+    QTest::newRow("task 2, id 25: A") << 2 << 25 << 0;
+    QTest::newRow("yes/no, odd: A") << 3 << 41 << 0;
+    QTest::newRow("yes/no, even: B") << 3 << 42 << 1;
+    QTest::newRow("estimate 200: A") << 10 << 200 << 0;
+    QTest::newRow("six buttons, 266: F") << 14 << 266 << 5;
+    QTest::newRow("eight buttons, 285: H") << 15 << 285 << 7;
+    QTest::newRow("eight buttons, 286: G") << 15 << 286 << 6;
+    QTest::newRow("id of another task") << 3 << 21 << -1;
+    QTest::newRow("no task") << 0 << 1 << -1;
 }
 
 void TestRegeln::urteil()
 {
+    QFETCH(int, aufgabe);
     QFETCH(int, kennung);
     QFETCH(int, richtig);
     for (int knopf = -1; knopf <= 8; ++knopf)
-        QCOMPARE(urteil::richtig(kennung, knopf), knopf == richtig);
+        QCOMPARE(urteil::richtig(aufgabe, kennung, knopf), richtig >= 0 && knopf == richtig);
 }
 
 void TestRegeln::weiter_data()

@@ -19,9 +19,16 @@ struct Spielrunde
     SkriptZufall &zufall;
     Handuhr &uhr;
 
-    static int rechterKnopf(int frage) { return Fragenkatalog::Loesungen(frage).unicode() - u'A'; }
+    // The button the bank marks right for question `frage` of task `aufgabe`.
+    static int rechterKnopf(int aufgabe, int frage)
+    {
+        const Quizfrage *q = Fragenkatalog::finde(aufgabe, frage);
+        if (!q)
+            qFatal("Aufgabe %d hat keine Frage Nr. %d", aufgabe, frage);
+        return q->richtig;
+    }
     // A button of the task that is in use and not the right one.
-    static int falscherKnopf(int frage) { return rechterKnopf(frage) == 0 ? 1 : 0; }
+    static int falscherKnopf(int aufgabe, int frage) { return rechterKnopf(aufgabe, frage) == 0 ? 1 : 0; }
 
     const Spiel::Stand &stand() const { return spiel.stand(); }
 
@@ -42,8 +49,8 @@ struct Spielrunde
     // The open introduction's seven seconds: its countdown runs afterwards.
     void einfuehrungAbwarten() { uhr.vergehe(takte::intervall::Einfuehrung * takte::SchliesstBei); }
 
-    void richtig() { spiel.antworte(rechterKnopf(stand().frage)); }
-    void falsch() { spiel.antworte(falscherKnopf(stand().frage)); }
+    void richtig() { spiel.antworte(rechterKnopf(stand().aufgabe, stand().frage)); }
+    void falsch() { spiel.antworte(falscherKnopf(stand().aufgabe, stand().frage)); }
 
     // Lines up the draws of task k's preparation: stake, layouts and id.
     void legeAufgabe(int k, int einsatz, int anordnung, int aussen, int frage)

@@ -93,8 +93,8 @@ public:
     }
 
     void klicke(int knopf) { klickeAuf(ui().antworten[knopf]); }
-    void richtig() { klicke(Spielrunde::rechterKnopf(stand().frage)); }
-    void falsch() { klicke(Spielrunde::falscherKnopf(stand().frage)); }
+    void richtig() { klicke(Spielrunde::rechterKnopf(stand().aufgabe, stand().frage)); }
+    void falsch() { klicke(Spielrunde::falscherKnopf(stand().aufgabe, stand().frage)); }
 
     // Plays right answers until task `bis` is open and its countdown runs;
     // every task takes the lowest id of its pool and the lowest stake.
@@ -132,13 +132,13 @@ private:
 
 using Uhr = Taktgeber::Uhr;
 using namespace std::chrono_literals;
-inline int rechterKnopf(int id)
+inline int rechterKnopf(int aufgabe, int id)
 {
-    return Spielrunde::rechterKnopf(id);
+    return Spielrunde::rechterKnopf(aufgabe, id);
 }
-inline int falscherKnopf(int id)
+inline int falscherKnopf(int aufgabe, int id)
 {
-    return Spielrunde::falscherKnopf(id);
+    return Spielrunde::falscherKnopf(aufgabe, id);
 }
 
 inline QColor farbe(unsigned bgr)

@@ -478,7 +478,7 @@ void TestSpiel::eingabenAusserhalbIhrerZeit()
     r.einfuehrungAbwarten();
     r.richtig();
     const int punkte = t.stand().punktestand;
-    r.richtig();
+    s.antworte(Spielrunde::rechterKnopf(1, 1)); // task 1's question is still on show
     s.antworte(1);
     QCOMPARE(t.stand().aufgabe, 2);
     QCOMPARE(t.stand().punktestand, punkte);

@@ -13,6 +13,7 @@
 #include "Textfeld.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -178,8 +179,13 @@ void Vorleser::ausgeben()
     m_fokusDanach = nullptr;
     const bool zuerst = m_fokusZuerst;
     m_fokusZuerst = false;
-    const auto fokus = [ziel] {
-        if (ziel && ziel->isVisible() && abdeckung::bedienbar(ziel) && !ziel->hasFocus())
+    // A control the player has gone to by now keeps the focus; only a
+    // focus on nothing, on the window or on a place holder moves on.
+    QWidget *jetzt = QApplication::focusWidget();
+    const bool frei = !jetzt || jetzt == m_fenster || !m_fenster->isAncestorOf(jetzt) || !abdeckung::bedienbar(jetzt)
+                      || qobject_cast<Rahmen *>(jetzt) || jetzt == m_ui.meldung;
+    const auto fokus = [ziel, frei] {
+        if (frei && ziel && abdeckung::bedienbar(ziel) && !ziel->hasFocus())
             ziel->setFocus(Qt::OtherFocusReason);
     };
     if (zuerst)

@@ -46,8 +46,8 @@ class Ohr:
     is when it was heard. Orca sends SSML: index marks around the words."""
 
     GESAGT = re.compile(r"Queueing message \|(.*)\| with priority")
-    GESENDET = re.compile(r"Command sent to output module: \|(<speak>.*)\| \(")
-    ZU_ENDE = re.compile(r"playback thread got (END|STOP) from queue")
+    GESENDET = re.compile(r"Command sent to output module: \|(<speak>.*?</speak>)")
+    ZU_ENDE = re.compile(r"Event from output module while speaking: \|70[23] (END|STOP)")
 
     def __init__(self, pfad):
         self.pfad = pfad

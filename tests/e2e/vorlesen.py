@@ -13,7 +13,10 @@ Orca says is read from speech-dispatcher's log: each message it queues is one
 utterance. The player presses keys only (xdotool); every key follows from an
 utterance: the question heard is looked up in the question bank, and the
 number key pressed is the one Orca named with the right answer. Nothing is
-read from the accessibility tree or the screen.
+read from the accessibility tree or the screen. Where the game ignores keys
+for a moment (a result screen that has only just come), the player waits
+until Orca has finished speaking the control that has the focus, as a
+listener would.
 
 Played: a whole game to victory; then a wrong answer, heard as a defeat with
 its taunt; then a task left to run out, heard with its warnings as a
@@ -129,10 +132,6 @@ class Ohr:
         self.marke = len(self.gehoert)
         self.gesprochen_ab = len(self.gesprochen)
 
-    def seit_marke(self):
-        self.lies()
-        return self.gehoert[self.marke:]
-
 
 class Hoersitzung(sieg.Sitzung):
     """sieg.Sitzung with a sound server, speech-dispatcher and Orca."""
@@ -152,8 +151,6 @@ class Hoersitzung(sieg.Sitzung):
             "PULSE_RUNTIME_PATH": os.path.join(self.arbeit, "pulse"),
             "PULSE_SERVER": "unix:" + os.path.join(self.arbeit, "pulse", "native"),
             "SPEECHD_ADDRESS": "unix_socket:" + os.path.join(lauf, "speechd.sock"),
-            "GTK_A11Y": "atspi",
-            "NO_AT_BRIDGE": "0",
         })
         self.env.pop("SPEECHD_HOST", None)
         self.logs = os.path.join(self.arbeit, "log")

@@ -120,7 +120,7 @@ void Vorleser::spaeter(std::function<void()> schritt)
 void Vorleser::panel(Spiel::Panel p)
 {
     switch (p) {
-        case Spiel::Panel::Namenseingabe:
+    case Spiel::Panel::Namenseingabe:
         sage(m_ui.nameAufforderung->text());
         sage(QStringLiteral("Weiter mit Return."));
         break;

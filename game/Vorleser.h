@@ -16,11 +16,13 @@ class QWidget;
 // that a sighted player takes in at a glance (a panel opening, the question
 // standing, the verdict, the end of an attempt, time running short) is put
 // into words and shown as a notification, which screen readers speak as it
-// appears. Whatever the game says within one pass of the event loop is one
-// notification, so nothing said cuts into what was said just before.
+// appears (Orca queues it behind what it is saying). Whatever the game says
+// within one pass of the event loop is one notification, read when the game
+// has finished that turn.
 // Where a turn leaves the keyboard focus with nothing (a panel closed, the
-// answer buttons gone), the focus goes to the control the player is to use
-// next, and the screen reader names it after the notification.
+// answer buttons gone), the focus goes to what the player is to use next,
+// which the screen reader names after the notification; the question takes
+// it before, as the answers that the notification lists belong to it.
 class Vorleser : public QObject
 {
     Q_OBJECT

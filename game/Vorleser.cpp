@@ -179,11 +179,15 @@ void Vorleser::ausgeben()
     m_fokusDanach = nullptr;
     const bool zuerst = m_fokusZuerst;
     m_fokusZuerst = false;
-    // A control the player has gone to by now keeps the focus; only a
-    // focus on nothing, on the window or on a place holder moves on.
+    // Only for a player who steers by keys, as a screen reader's user does:
+    // the focus frame shows where Return acts. Played by mouse, the screen
+    // stays as it was. A control the player has gone to by now keeps the
+    // focus; only a focus on nothing, on the window or on a place holder
+    // moves on.
     QWidget *jetzt = QApplication::focusWidget();
-    const bool frei = !jetzt || jetzt == m_fenster || !m_fenster->isAncestorOf(jetzt) || !abdeckung::bedienbar(jetzt)
-                      || qobject_cast<Rahmen *>(jetzt) || jetzt == m_ui.meldung;
+    const bool frei = m_ui.antworten[0]->tastenhilfe()
+                      && (!jetzt || jetzt == m_fenster || !m_fenster->isAncestorOf(jetzt) || !abdeckung::bedienbar(jetzt)
+                          || qobject_cast<Rahmen *>(jetzt) || jetzt == m_ui.meldung);
     const auto fokus = [ziel, frei] {
         if (frei && ziel && abdeckung::bedienbar(ziel) && !ziel->hasFocus())
             ziel->setFocus(Qt::OtherFocusReason);

@@ -20,7 +20,8 @@ class QWidget;
 // within one pass of the event loop is one notification, read when the game
 // has finished that turn.
 // Where a turn leaves the keyboard focus with nothing (a panel closed, the
-// answer buttons gone), the focus goes to what the player is to use next,
+// answer buttons gone) and the player steers by keys, the focus goes to what
+// the player is to use next,
 // which the screen reader names after the notification; the question takes
 // it before, as the answers that the notification lists belong to it.
 class Vorleser : public QObject

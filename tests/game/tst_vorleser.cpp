@@ -67,6 +67,7 @@ private slots:
     void ansagen_data();
     void ansagen();
     void unsichtbar();
+    void mausFokus();
     void antwortMitTaste();
 };
 
@@ -125,6 +126,10 @@ void TestVorleser::ansagen()
     QVERIFY(ohr.gefunden());
     QStringList &m_gehoert = ohr.gehoert;
     ruhe();
+    // A key that does nothing but tell the game that keys are used.
+    QTest::keyClick(t.f->windowHandle(), Qt::Key_Shift);
+    ruhe();
+    m_gehoert.clear();
     // Each row plays up to the step before its own, unheard.
     const auto bis = [&](Schritt s) { return schritt > s; };
     klickeAuf(ui.startBild);
@@ -218,11 +223,27 @@ void TestVorleser::unsichtbar()
     QCOMPARE(t.f->childAt(0, 0), nullptr);
 }
 
+void TestVorleser::mausFokus()
+{
+    // Played by mouse, the focus is left alone: no picture shows a frame.
+    Spieltisch t;
+    t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
+    ruhe();
+    t.panelAbwarten();
+    ruhe();
+    t.richtig();
+    ruhe();
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY(fokus == nullptr || fokus == t.f.get());
+    QVERIFY(t.ui().naechsteBisAcht->isVisible());
+}
+
 void TestVorleser::antwortMitTaste()
 {
     // On focus a screen reader names an answer with its key, and Tab goes
     // from the question to the answers in the order of their keys.
     Spieltisch t;
+    QTest::keyClick(t.f->windowHandle(), Qt::Key_Shift);
     t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
     t.panelAbwarten();
     ruhe();

@@ -644,6 +644,11 @@ void TestTastatur::vorlesbar_data()
     QTest::newRow("score") << "punkteAnzeige" << int(QAccessible::StaticText) << "100";
     QTest::newRow("antwortA") << "antwortA" << int(QAccessible::Button) << "1: 64";
     QTest::newRow("time") << "countdownBalken" << int(QAccessible::ProgressBar) << "30 Sekunden";
+    // Panels are parts of the window: read as frames, they were windows in
+    // the background, and screen readers kept quiet about the focus in them.
+    QTest::newRow("name panel") << "namePanel" << int(QAccessible::Grouping) << "";
+    QTest::newRow("bonus panel") << "bonusPanel" << int(QAccessible::Grouping) << "";
+    QTest::newRow("intro panel") << "einfuehrungBisAcht" << int(QAccessible::Grouping) << "";
 }
 
 void TestTastatur::vorlesbar()

@@ -313,7 +313,7 @@ def spiele(s, katalog):
     for aufgabe in range(1, 16):
         einsatz, erklaerung, eintrag, gehoert = bis_zur_frage(s, katalog, aufgabe, NAME)
         ziffer = taste_fuer(eintrag, gehoert)
-        log(f"Aufgabe {aufgabe} ({einsatz} Punkte): Taste {ziffer} = {gehoert[ziffer]}")
+        log(f"Aufgabe {aufgabe} ({einsatz} Punkte; {erklaerung[:40]}...): Taste {ziffer} = {gehoert[ziffer]}")
         taste(s, str(ziffer))
         if aufgabe < 15:
             m = s.ohr.hoere(r"Richtig! (\d+) Punkte gewonnen\. Punktestand: (\d+)\.", 10,

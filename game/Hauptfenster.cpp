@@ -23,6 +23,7 @@
 #include "Tastensteuerung.h"
 #include "Textfeld.h"
 #include "Twips.h"
+#include "Vorleser.h"
 #include "Urteil.h"
 #include "Ziehung.h"
 #include "Zentrieren.h"
@@ -116,6 +117,9 @@ Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Tak
     connect(m_spiel.get(), &Spiel::anordnungAussenGeaendert, m_tasten, &Tastensteuerung::nummeriere);
     connect(m_spiel.get(), &Spiel::knoepfeGeaendert, m_tasten, &Tastensteuerung::nummeriere);
     new Fokuswaechter(this);
+    // After the focus guard: the focus it leaves on the window when a panel
+    // closes goes on to the next control from here.
+    new Vorleser(ui, *m_spiel, this);
     zeigeAnfang();
 
     zentriere(this);

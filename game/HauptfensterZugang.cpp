@@ -43,6 +43,11 @@ QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt)
 {
     if (klasse == QLatin1String("Linie") && objekt && objekt->property(Restzeit).toBool())
         return new RestzeitZugang(static_cast<Linie *>(objekt));
+    // A panel is a part of the window, not a window of its own: read as a
+    // frame, it would be a window in the background, and screen readers
+    // keep quiet about the focus inside it.
+    if (klasse == QLatin1String("Rahmen") && objekt && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Grouping);
     return nullptr;
 }
 

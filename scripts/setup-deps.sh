@@ -28,11 +28,13 @@ if [[ "${1:-}" == "--test" ]]; then
   # pulseaudio, and PipeWire's pipewire-pulse with its session manager
   # (wireplumber) on a session bus of their own (dbus-daemon); parec and
   # pactl come with pulseaudio-utils. qt6-wayland, weston, sway, mutter and
-  # grim (sway's screenshots): the game on Wayland.
+  # grim (sway's screenshots): the game on Wayland. Orca with speech-dispatcher
+  # and espeak-ng: the game played by ear.
   pakete+=(libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick openbox
            desktop-file-utils appstream valgrind clang libclang-rt-14-dev file dpkg-dev
            lintian reuse dbus-x11 at-spi2-core python3-pyatspi pulseaudio pulseaudio-utils
-           pipewire pipewire-pulse wireplumber dbus-daemon qt6-wayland weston sway mutter grim)
+           pipewire pipewire-pulse wireplumber dbus-daemon qt6-wayland weston sway mutter grim
+           orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 fi
 
 fehlend=()

@@ -10,7 +10,9 @@
 #   3. one game played in a real window under Xvfb (tests/e2e), one whole
 #      game to victory read through the accessibility tree, and one played
 #      with keys alone, each number key taken from the key hints on the
-#      screen; the game natively on Wayland, under weston and sway
+#      screen, and games played by ear: Orca reads the game aloud and each
+#      key follows from what it said (a victory, a defeat, a time-out); the
+#      game natively on Wayland, under weston and sway
 #      (tests/wayland)
 #   4. the whole suite again under AddressSanitizer and UBSan
 #   5. a bounded fuzzing run on the settings file
@@ -107,6 +109,9 @@ lauf "Sieg über AT-SPI (scripts/e2e-sieg.sh)" bash scripts/e2e-sieg.sh "$build"
 
 schritt "Ein Sieg mit Tasten allein"
 lauf "Sieg mit Tasten (scripts/e2e-sieg.sh --tasten)" bash scripts/e2e-sieg.sh --tasten "$build"
+
+schritt "Ein Spiel nach Gehör, mit Orca"
+lauf "Spiel nach Gehör (scripts/e2e-sieg.sh --hoeren)" bash scripts/e2e-sieg.sh --hoeren "$build"
 
 schritt "Wayland: weston und sway"
 lauf "Wayland (scripts/wayland.sh)" bash scripts/wayland.sh "$build"

@@ -62,10 +62,13 @@ QString KnopfZugang::taste() const
 QString KnopfZugang::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name:
-        if (!knopf()->accessibleName().isEmpty())
-            return knopf()->accessibleName();
-        return ohneKuerzel(knopf()->text());
+    case QAccessible::Name: {
+        const QString name = knopf()->accessibleName().isEmpty() ? ohneKuerzel(knopf()->text())
+                                                                 : knopf()->accessibleName();
+        // The key first: it is heard with the answer as the focus comes,
+        // which a screen reader does not do with a shortcut.
+        return knopf()->taste() > 0 ? QStringLiteral("%1: %2").arg(knopf()->taste()).arg(name) : name;
+    }
     case QAccessible::Accelerator:
         return taste();
     default:

@@ -6,9 +6,9 @@
 
 class Knopf;
 
-// What a screen reader learns of an answer button: a button named by its
-// caption, with a press action and the number key that answers with it as
-// that action's key binding, apart from the name.
+// What a screen reader learns of an answer button: a button named by the
+// number key that answers with it and its caption ("2: Paris"), with a press
+// action that has that key as its binding.
 class KnopfZugang : public QAccessibleWidget
 {
 public:

@@ -69,6 +69,12 @@ def normal(text):
     return " ".join(text.split())
 
 
+def beschriftung(name):
+    """The caption of an answer button from its accessible name, which puts
+    the number key first ("2: Paris")."""
+    return re.sub(r"^[1-8]: ", "", normal(name))
+
+
 # --- the session around the game -------------------------------------------
 
 class Sitzung:
@@ -319,7 +325,7 @@ def spiele(s, katalog):
         b.klick(warte(lambda: b.eins(rolle=KNOPF, name="weiter"), 15, f"Aufgabe {aufgabe}: kein 'weiter'"))
         warte(lambda: b.eins(rolle=a.ROLE_PROGRESS_BAR), 10, f"Aufgabe {aufgabe}: der Countdown läuft nicht")
         frage = normal(b.text(warte(lambda: b.eins(beschreibung="Frage"), 5, "keine Frage")))
-        knoepfe = {normal(k.name): k for k in b.suche(rolle=KNOPF, bedienbar=True)}
+        knoepfe = {beschriftung(k.name): k for k in b.suche(rolle=KNOPF, bedienbar=True)}
         passend = [e for e in katalog.get((aufgabe, frage), [])
                    if {normal(t) for t in e["antworten"].values()} <= set(knoepfe)]
         if len(passend) != 1:

@@ -14,9 +14,9 @@ are found in a screenshot, and the digit pressed is the one drawn on the
 button that shows the right answer, counted in the order in which the
 hints stand on the screen. The captions of the answer buttons and where
 they stand are taken from the accessibility tree, as a stand-in for reading
-their text; it gives no key and no focus. The Return that follows the last
-answer by habit must leave the winner screen standing; Escape ends the game
-from there.
+their text; the number key their names begin with is left aside, and so is
+the focus. The Return that follows the last answer by habit must leave the
+winner screen standing; Escape ends the game from there.
 """
 
 import os
@@ -111,7 +111,7 @@ def spiele(s, katalog):
         taste(s, "Return")
         warte(lambda: b.eins(rolle=a.ROLE_PROGRESS_BAR), 10, f"Aufgabe {aufgabe}: der Countdown läuft nicht")
         frage = normal(b.text(warte(lambda: b.eins(beschreibung="Frage"), 5, "keine Frage")))
-        knoepfe = {normal(k.name): k for k in b.suche(rolle=KNOPF, bedienbar=True)
+        knoepfe = {sieg.beschriftung(k.name): k for k in b.suche(rolle=KNOPF, bedienbar=True)
                    if k.name not in ("weiter",)}
         passend = [e for e in katalog.get((aufgabe, frage), [])
                    if {normal(t) for t in e["antworten"].values()} <= set(knoepfe)]
@@ -123,7 +123,7 @@ def spiele(s, katalog):
         plaetze = {}
         for k in antworten:
             e = k.queryComponent().getExtents(a.DESKTOP_COORDS)
-            plaetze[normal(k.name)] = (e.x, e.y, e.width, e.height)
+            plaetze[sieg.beschriftung(k.name)] = (e.x, e.y, e.width, e.height)
         x0 = min(p[0] for p in plaetze.values())
         y0 = min(p[1] for p in plaetze.values())
         x1 = max(p[0] + p[2] for p in plaetze.values())

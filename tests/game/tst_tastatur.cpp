@@ -471,9 +471,9 @@ void TestTastatur::tastenNachDemBild()
         QVERIFY2(plaetze.contains(wo), qPrintable(k->objectName() + QLatin1Char(' ') + wo));
         QCOMPARE(k->taste(), plaetze.value(wo));
         nachTaste.insert(k->taste(), k);
-        // The key is the press action's binding; the name stays the caption.
+        // The key is the press action's binding, and it comes first in the name.
         QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(k);
-        QCOMPARE(zugang->text(QAccessible::Name), k->text());
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("%1: %2").arg(k->taste()).arg(k->text()));
         QCOMPARE(zugang->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList{QString::number(k->taste())});
     }
@@ -642,8 +642,13 @@ void TestTastatur::vorlesbar_data()
     QTest::newRow("task title") << "status" << int(QAccessible::StaticText) << "1. Aufgabe: Ganz normale Frage";
     QTest::newRow("stake") << "einsatzAnzeige" << int(QAccessible::StaticText) << "5";
     QTest::newRow("score") << "punkteAnzeige" << int(QAccessible::StaticText) << "100";
-    QTest::newRow("antwortA") << "antwortA" << int(QAccessible::Button) << "64";
+    QTest::newRow("antwortA") << "antwortA" << int(QAccessible::Button) << "1: 64";
     QTest::newRow("time") << "countdownBalken" << int(QAccessible::ProgressBar) << "30 Sekunden";
+    // Panels are parts of the window: read as frames, they were windows in
+    // the background, and screen readers kept quiet about the focus in them.
+    QTest::newRow("name panel") << "namePanel" << int(QAccessible::Grouping) << "";
+    QTest::newRow("bonus panel") << "bonusPanel" << int(QAccessible::Grouping) << "";
+    QTest::newRow("intro panel") << "einfuehrungBisAcht" << int(QAccessible::Grouping) << "";
 }
 
 void TestTastatur::vorlesbar()

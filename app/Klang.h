@@ -19,12 +19,12 @@ public:
 
 // The real one, for a clip compiled into the program ("qrc:/…"). One
 // instance lives as long as the program. Without a sound device it stays
-// silent, and nothing waits for the clip; going away, it stops the clip and
-// waits only for that.
+// silent, and nothing waits for the clip; going away, it stops the clip.
+// Neither a stop nor going away waits for a sound system that hangs.
 //
 // On Linux it plays through a small layer of its own (Klangspieler with
 // libpulse opened at run time, which reaches PulseAudio or PipeWire), on
-// Windows through winmm.
+// Windows through winmm, called from a thread of its own.
 class Soundeffekt final : public Klang
 {
 public:

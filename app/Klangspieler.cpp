@@ -98,7 +98,8 @@ void Klangspieler::Zustand::spielen(quint64 w, const QByteArray &datei, const Wa
         }
         const qsizetype n = qMin(stueck, wav.laenge - pos);
         if (!ausgabe->schreiben(daten + pos, n)) {
-            warnen(QStringLiteral("die Ausgabe nimmt nichts mehr an"));
+            if (!halt.stop_requested())
+                warnen(QStringLiteral("die Ausgabe nimmt nichts mehr an"));
             return;
         }
         pos += n;
@@ -148,9 +149,9 @@ Klangspieler::~Klangspieler()
         m_zustand->signal.notify_all();
     }
     m_zustand->halt.request_stop();
-    // Waited for however long the output takes: a thread left behind could
-    // still be inside the sound library while the program ends and tears
-    // that library down.
+    // A thread left behind could still be inside the sound library while
+    // the program ends and tears that library down; the output gives up its
+    // waits on the stop, so this is short even with a server that hangs.
     m_arbeiter.join();
 }
 

@@ -16,16 +16,20 @@
 #include <thread>
 
 // A sound output opened for one clip's format, used by one thread only.
-// Destroying it closes the output.
+// Destroying it closes the output, without waiting for anyone.
+//
+// Every wait below ends once the `halt` the output was opened with is
+// requested, whatever the sound server does meanwhile: the player's thread
+// must never outlast the player.
 class Klangausgabe
 {
 public:
     virtual ~Klangausgabe() = default;
     // Blocks while the output's buffer is full, so the writer runs at the
-    // pace of playback.
+    // pace of playback; false if the output failed or was stopped.
     virtual bool schreiben(const char *daten, qsizetype laenge) = 0;
     // How long until the last byte written is heard; negative when the
-    // output cannot tell.
+    // output cannot tell. Does not wait.
     virtual std::chrono::microseconds nochZuHoeren() = 0;
     // Waits until everything written has been played.
     virtual void auslaufen() = 0;
@@ -35,7 +39,7 @@ public:
 
 // Opens an output, or returns null and says why in *fehler. Opening may
 // take a while (a sound server that is slow to answer); it gives up once
-// `halt` is requested.
+// `halt` is requested, and so does every wait of the output it opens.
 using Ausgabefabrik =
     std::function<std::unique_ptr<Klangausgabe>(const WavFormat &, std::stop_token halt, QString *fehler)>;
 // Hands out the clip's file bytes.
@@ -52,7 +56,8 @@ using Klangquelle = std::function<QByteArray()>;
 // and says so in one warning.
 //
 // The worker lives no longer than the player: the destructor stops it and
-// waits for it, also inside a library the output calls.
+// waits for it, also inside a library the output calls. That wait is short,
+// as the output gives up every wait of its own once told to stop.
 class Klangspieler final : public Klang
 {
 public:

@@ -6,10 +6,12 @@
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/mainloop.h>
-#include <pulse/simple.h>
+#include <pulse/operation.h>
+#include <pulse/stream.h>
 
 #include <dlfcn.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -17,13 +19,12 @@ namespace {
 
 // The functions of libpulse this program calls.
 #define WISSOLANT_PULSE_FUNKTIONEN(X) \
-    X(pa_simple_new) X(pa_simple_write) X(pa_simple_get_latency) \
-    X(pa_simple_drain) X(pa_simple_flush) X(pa_simple_free) \
-    X(pa_strerror) X(pa_mainloop_new) X(pa_mainloop_get_api) \
-    X(pa_mainloop_prepare) X(pa_mainloop_poll) X(pa_mainloop_dispatch) \
-    X(pa_mainloop_free) X(pa_context_new) X(pa_context_connect) \
-    X(pa_context_get_state) X(pa_context_errno) X(pa_context_get_server) \
-    X(pa_context_disconnect) X(pa_context_unref)
+    X(pa_strerror) X(pa_mainloop_new) X(pa_mainloop_get_api) X(pa_mainloop_prepare) X(pa_mainloop_poll) \
+    X(pa_mainloop_dispatch) X(pa_mainloop_wakeup) X(pa_mainloop_free) X(pa_context_new) X(pa_context_connect) \
+    X(pa_context_get_state) X(pa_context_errno) X(pa_context_disconnect) X(pa_context_unref) X(pa_stream_new) \
+    X(pa_stream_connect_playback) X(pa_stream_get_state) X(pa_stream_writable_size) X(pa_stream_write) \
+    X(pa_stream_get_latency) X(pa_stream_drain) X(pa_stream_flush) X(pa_stream_unref) \
+    X(pa_operation_get_state) X(pa_operation_unref)
 
 // Those functions, each named and typed as the library's own header declares
 // it, and looked up when the clip first plays.
@@ -36,9 +37,8 @@ struct Bibliothek
     WISSOLANT_PULSE_FUNKTIONEN(WISSOLANT_PULSE_ZEIGER)
 #undef WISSOLANT_PULSE_ZEIGER
 
-    bool da() const { return pa_simple_new != nullptr; }
+    bool da() const { return pa_mainloop_new != nullptr; }
 
-    // The simple API's library brings libpulse itself, which has the rest.
     void laden(const char *datei)
     {
         void *h = dlopen(datei, RTLD_NOW | RTLD_LOCAL);
@@ -56,7 +56,7 @@ struct Bibliothek
 #undef WISSOLANT_PULSE_SUCHEN
         if (!alle) {
             fehler = QStringLiteral("%1 bietet die erwarteten Funktionen nicht").arg(QString::fromLocal8Bit(datei));
-            pa_simple_new = nullptr;
+            pa_mainloop_new = nullptr;
             dlclose(h);
         }
         // Never closed otherwise: libpulse keeps state of its own (thread
@@ -66,116 +66,60 @@ struct Bibliothek
     QString text(int code) const { return QString::fromLocal8Bit(pa_strerror(code)); }
 };
 
-// The server libpulse would connect to, asked for without letting it start
-// one: pa_simple_new() can only be told not to by being given a server, so
-// the server comes from a connection of its own first. libpulse reads its
-// configuration, the environment and the X display for that, as it does for
-// every program. Gives up once `halt` is requested.
-std::optional<QByteArray> findeServer(const Bibliothek &pa, std::stop_token halt, QString *fehler)
-{
-    pa_mainloop *schleife = pa.pa_mainloop_new();
-    if (!schleife) {
-        *fehler = QStringLiteral("libpulse startet nicht");
-        return std::nullopt;
-    }
-    std::optional<QByteArray> server;
-    pa_context *verbindung = pa.pa_context_new(pa.pa_mainloop_get_api(schleife), "Wissolant");
-    if (!verbindung) {
-        *fehler = QStringLiteral("libpulse startet nicht");
-    } else if (pa.pa_context_connect(verbindung, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        *fehler = pa.text(pa.pa_context_errno(verbindung));
-    } else {
-        for (;;) {
-            const pa_context_state_t stand = pa.pa_context_get_state(verbindung);
-            if (stand == PA_CONTEXT_READY) {
-                if (const char *name = pa.pa_context_get_server(verbindung))
-                    server = QByteArray(name);
-                else
-                    *fehler = pa.text(pa.pa_context_errno(verbindung));
-                break;
-            }
-            if (!PA_CONTEXT_IS_GOOD(stand)) {
-                *fehler = pa.text(pa.pa_context_errno(verbindung));
-                break;
-            }
-            if (halt.stop_requested()) {
-                *fehler = QStringLiteral("abgebrochen");
-                break;
-            }
-            // In short steps, to see a stop in between.
-            if (pa.pa_mainloop_prepare(schleife, 50'000) < 0 || pa.pa_mainloop_poll(schleife) < 0
-                || pa.pa_mainloop_dispatch(schleife) < 0) {
-                *fehler = QStringLiteral("libpulse hält an");
-                break;
-            }
-        }
-        pa.pa_context_disconnect(verbindung);
-    }
-    if (verbindung)
-        pa.pa_context_unref(verbindung);
-    pa.pa_mainloop_free(schleife);
-    return server;
-}
-
-class Strom final : public Klangausgabe
-{
-public:
-    Strom(std::shared_ptr<Bibliothek> pa, pa_simple *s)
-        : m_pa(std::move(pa))
-        , m_s(s)
-    {
-    }
-    ~Strom() override { m_pa->pa_simple_free(m_s); }
-
-    bool schreiben(const char *daten, qsizetype laenge) override
-    {
-        int fehler = 0;
-        return m_pa->pa_simple_write(m_s, daten, std::size_t(laenge), &fehler) >= 0;
-    }
-    std::chrono::microseconds nochZuHoeren() override
-    {
-        int fehler = 0;
-        const pa_usec_t t = m_pa->pa_simple_get_latency(m_s, &fehler);
-        return t == pa_usec_t(-1) ? std::chrono::microseconds(-1) : std::chrono::microseconds(t);
-    }
-    void auslaufen() override
-    {
-        int fehler = 0;
-        m_pa->pa_simple_drain(m_s, &fehler);
-    }
-    void verwerfen() override
-    {
-        int fehler = 0;
-        m_pa->pa_simple_flush(m_s, &fehler);
-    }
-
-private:
-    std::shared_ptr<Bibliothek> m_pa;
-    pa_simple *m_s;
-};
-
 std::uint32_t bytes(const WavFormat &format, int ms)
 {
     return std::uint32_t(format.bytesProSekunde() * ms / 1000 / format.bytesProFrame() * format.bytesProFrame());
 }
 
-} // namespace
-
-Ausgabefabrik pulseAusgabe(const char *bibliothek)
+// One connection to the sound server with one playback stream, on a main
+// loop of its own that the player's thread turns itself. No call waits for
+// the server: every wait is a turn of that loop, and each one ends as soon
+// as the player is to stop (`halt`), whether the server answers or not.
+// Going away only closes the connection, which needs no answer either.
+class Strom final : public Klangausgabe
 {
-    auto pa = std::make_shared<Bibliothek>();
-    return [pa, datei = QByteArray(bibliothek)](const WavFormat &format, std::stop_token halt,
-                                                  QString *fehler) -> std::unique_ptr<Klangausgabe> {
-        std::call_once(pa->geladen, [&] { pa->laden(datei.constData()); });
-        if (!pa->da()) {
-            *fehler = pa->fehler;
-            return nullptr;
+public:
+    Strom(std::shared_ptr<Bibliothek> pa, std::stop_token halt)
+        : m_pa(std::move(pa))
+        , m_halt(std::move(halt))
+        , m_schleife(m_pa->pa_mainloop_new())
+    {
+        // A stop wakes the loop from its wait at once.
+        if (m_schleife)
+            m_wecker.emplace(m_halt, [pa = m_pa.get(), s = m_schleife] { pa->pa_mainloop_wakeup(s); });
+    }
+
+    ~Strom() override
+    {
+        m_wecker.reset();
+        // Closing the connection ends the stream with it, on the server too.
+        if (m_verbindung)
+            m_pa->pa_context_disconnect(m_verbindung);
+        if (m_strom)
+            m_pa->pa_stream_unref(m_strom);
+        if (m_verbindung)
+            m_pa->pa_context_unref(m_verbindung);
+        if (m_schleife)
+            m_pa->pa_mainloop_free(m_schleife);
+    }
+
+    // Connects, and opens the stream for `format`; false, and why in
+    // *fehler, if that fails or is given up.
+    bool oeffnen(const WavFormat &format, QString *fehler)
+    {
+        if (!m_schleife || !(m_verbindung = m_pa->pa_context_new(m_pa->pa_mainloop_get_api(m_schleife), "Wissolant"))) {
+            *fehler = QStringLiteral("libpulse startet nicht");
+            return false;
         }
-        const std::optional<QByteArray> server = findeServer(*pa, halt, fehler);
-        if (!server) {
-            *fehler = QStringLiteral("kein Tonserver erreichbar (%1)").arg(*fehler);
-            return nullptr;
+        // Wherever libpulse looks for the server (its configuration, the
+        // environment, the X display), as for every other program; but it
+        // may never start one of its own.
+        if (m_pa->pa_context_connect(m_verbindung, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+            || !warten([this] { return m_pa->pa_context_get_state(m_verbindung) == PA_CONTEXT_READY; })) {
+            *fehler = grund();
+            return false;
         }
+
         pa_sample_spec art;
         art.format = format.bitsProAbtastung == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
         art.rate = std::uint32_t(format.abtastrate);
@@ -193,13 +137,128 @@ Ausgabefabrik pulseAusgabe(const char *bibliothek)
         puffer.prebuf = bytes(format, 500);
         puffer.minreq = std::uint32_t(-1);
         puffer.fragsize = std::uint32_t(-1);
-        int code = 0;
-        pa_simple *s = pa->pa_simple_new(server->constData(), "Wissolant", PA_STREAM_PLAYBACK, nullptr, "Vorspann",
-                                         &art, nullptr, &puffer, &code);
-        if (!s) {
-            *fehler = QStringLiteral("kein Tonserver erreichbar (%1)").arg(pa->text(code));
+        m_strom = m_pa->pa_stream_new(m_verbindung, "Vorspann", &art, nullptr);
+        if (!m_strom
+            || m_pa->pa_stream_connect_playback(
+                   m_strom, nullptr, &puffer,
+                   pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY
+                                     | PA_STREAM_AUTO_TIMING_UPDATE),
+                   nullptr, nullptr)
+                   < 0
+            || !warten([this] { return m_pa->pa_stream_get_state(m_strom) == PA_STREAM_READY; })) {
+            *fehler = grund();
+            return false;
+        }
+        return true;
+    }
+
+    bool schreiben(const char *daten, qsizetype laenge) override
+    {
+        while (laenge > 0) {
+            std::size_t frei = 0;
+            if (!warten([&] {
+                    frei = m_pa->pa_stream_writable_size(m_strom);
+                    return frei > 0 && frei != std::size_t(-1);
+                }))
+                return false;
+            const std::size_t n = std::min(frei, std::size_t(laenge));
+            if (m_pa->pa_stream_write(m_strom, daten, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+                return false;
+            daten += n;
+            laenge -= qsizetype(n);
+            // Sent now, not only when the server next asks for more.
+            drehen(0);
+        }
+        return true;
+    }
+
+    std::chrono::microseconds nochZuHoeren() override
+    {
+        // What the server said meanwhile, without waiting for more; between
+        // its reports libpulse goes on by the clock.
+        drehen(0);
+        pa_usec_t t = 0;
+        int negativ = 0;
+        if (m_pa->pa_stream_get_latency(m_strom, &t, &negativ) < 0)
+            return std::chrono::microseconds(-1);
+        return std::chrono::microseconds(negativ ? 0 : t);
+    }
+
+    void auslaufen() override { abwarten(m_pa->pa_stream_drain(m_strom, nullptr, nullptr)); }
+    void verwerfen() override { abwarten(m_pa->pa_stream_flush(m_strom, nullptr, nullptr)); }
+
+private:
+    bool gut() const
+    {
+        return PA_CONTEXT_IS_GOOD(m_pa->pa_context_get_state(m_verbindung))
+               && (!m_strom || PA_STREAM_IS_GOOD(m_pa->pa_stream_get_state(m_strom)));
+    }
+
+    QString grund() const
+    {
+        if (m_halt.stop_requested())
+            return QStringLiteral("abgebrochen");
+        return m_pa->text(m_pa->pa_context_errno(m_verbindung));
+    }
+
+    // One turn of the loop, waiting at most `mikrosekunden` for the server
+    // (or a stop); false if the loop failed.
+    bool drehen(int mikrosekunden)
+    {
+        return m_pa->pa_mainloop_prepare(m_schleife, mikrosekunden) >= 0 && m_pa->pa_mainloop_poll(m_schleife) >= 0
+               && m_pa->pa_mainloop_dispatch(m_schleife) >= 0;
+    }
+
+    // Turns the loop until `fertig` holds; false once the player is to stop
+    // or the connection has failed. A stop wakes the loop; the turns are
+    // short all the same, for a stop that comes just before a turn begins.
+    bool warten(const std::function<bool()> &fertig)
+    {
+        for (;;) {
+            if (m_halt.stop_requested() || !gut())
+                return false;
+            if (fertig())
+                return true;
+            if (!drehen(100'000))
+                return false;
+        }
+    }
+
+    void abwarten(pa_operation *vorgang)
+    {
+        if (!vorgang)
+            return;
+        warten([&] { return m_pa->pa_operation_get_state(vorgang) != PA_OPERATION_RUNNING; });
+        // One still running is cancelled with the connection.
+        m_pa->pa_operation_unref(vorgang);
+    }
+
+    std::shared_ptr<Bibliothek> m_pa;
+    std::stop_token m_halt;
+    pa_mainloop *m_schleife;
+    pa_context *m_verbindung = nullptr;
+    pa_stream *m_strom = nullptr;
+    std::optional<std::stop_callback<std::function<void()>>> m_wecker;
+};
+
+} // namespace
+
+Ausgabefabrik pulseAusgabe(const char *bibliothek)
+{
+    auto pa = std::make_shared<Bibliothek>();
+    return [pa, datei = QByteArray(bibliothek)](const WavFormat &format, std::stop_token halt,
+                                                  QString *fehler) -> std::unique_ptr<Klangausgabe> {
+        std::call_once(pa->geladen, [&] { pa->laden(datei.constData()); });
+        if (!pa->da()) {
+            *fehler = pa->fehler;
             return nullptr;
         }
-        return std::make_unique<Strom>(pa, s);
+        auto strom = std::make_unique<Strom>(pa, std::move(halt));
+        QString grund;
+        if (!strom->oeffnen(format, &grund)) {
+            *fehler = QStringLiteral("kein Tonserver erreichbar (%1)").arg(grund);
+            return nullptr;
+        }
+        return strom;
     };
 }

@@ -6,7 +6,11 @@
 #include "Klangspieler.h"
 
 // Sound through a PulseAudio server, or through PipeWire's, which most
-// desktops run under the same name, by libpulse's simple API.
+// desktops run under the same name, by libpulse's asynchronous API on a main
+// loop that the player's own thread turns. A server that stops answering
+// (frozen, held up by a suspend, gone over the network) never holds that
+// thread: each of its waits ends as soon as the player stops, and closing
+// the connection needs no answer.
 //
 // The library is opened at run time, on first use and from the player's own
 // thread: a machine without it still runs the game, silently, and the two
@@ -21,4 +25,4 @@
 //
 // bibliothek names the library file to open; the default is the one the
 // libpulse0 package installs.
-Ausgabefabrik pulseAusgabe(const char *bibliothek = "libpulse-simple.so.0");
+Ausgabefabrik pulseAusgabe(const char *bibliothek = "libpulse.so.0");

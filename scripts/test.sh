@@ -36,13 +36,18 @@ build=build
 
 bestanden=0
 fehlgeschlagen=0
+fertig=0 # set by the last line: a run that did not get there did not pass
 schlusszeile() {
-  local rc=$?
+  local rc=$? grund=
+  # Stopped from outside (Ctrl-C, a time limit's SIGTERM, a closed
+  # terminal), bash gets here with $? of the last command that ended,
+  # often 0. The step it was in counts as failed.
+  if ((!fertig && rc == 0)); then rc=1 grund=" (abgebrochen)"; fi
   # A step that failed before any test could be counted (set-up, build) is
   # one failed run: the line must not read "0 failed" on a failed run.
   if ((rc != 0 && fehlgeschlagen == 0)); then fehlgeschlagen=1; fi
   echo
-  echo "Tests: $bestanden passed, $fehlgeschlagen failed"
+  echo "Tests: $bestanden passed, $fehlgeschlagen failed$grund"
 }
 trap schlusszeile EXIT
 
@@ -142,3 +147,4 @@ lauf "Windows: Installer unter Wine (scripts/windows-test.sh installer)" bash sc
 echo "Windows-Schritt: $((($(date +%s) - windows_beginn) / 60)) min $((($(date +%s) - windows_beginn) % 60)) s"
 
 schritt "Alles bestanden"
+fertig=1

@@ -20,7 +20,12 @@ Fokuswaechter::Fokuswaechter(QWidget *fenster)
     }
     for (Rahmen *panel : fenster->findChildren<Rahmen *>())
         panel->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] { pruefe(); });
+    // Not for a closed window: the focus it may still hold leaves as its
+    // controls are destroyed one by one, and then there is nothing to mend.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (m_fenster->isVisible())
+            pruefe();
+    });
     // The window itself holds the focus at first, not its first picture: its
     // own keys (Q for the console) must work on the start screen.
     fenster->setFocus(Qt::OtherFocusReason);

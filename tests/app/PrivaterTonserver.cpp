@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <signal.h>
+
 namespace {
 
 bool schreiben(const QString &datei, const QByteArray &inhalt)
@@ -46,6 +48,8 @@ PrivaterTonserver::~PrivaterTonserver()
         QProcess *p = *it;
         if (p->state() != QProcess::NotRunning) {
             p->terminate();
+            // A server a test stopped takes the signal once it runs again.
+            ::kill(pid_t(p->processId()), SIGCONT);
             if (!p->waitForFinished(5000)) {
                 p->kill();
                 p->waitForFinished(5000);
@@ -60,6 +64,14 @@ QString PrivaterTonserver::sockel() const
     // pulseaudio's in a directory others may reach as well, for clients that
     // run as another user; pipewire-pulse's where it puts it by itself.
     return m_dir.filePath(m_art == Art::PulseAudio ? QStringLiteral("sockel/native") : QStringLiteral("pulse/native"));
+}
+
+qint64 PrivaterTonserver::prozessId(const QString &programm) const
+{
+    for (const QProcess *p : m_prozesse)
+        if (QFileInfo(p->program()).fileName() == programm && p->state() == QProcess::Running)
+            return p->processId();
+    return 0;
 }
 
 QByteArray PrivaterTonserver::adresse() const

@@ -31,6 +31,9 @@ public:
     // The server's address for PULSE_SERVER: "unix:" and its socket.
     QByteArray adresse() const;
     QString sockel() const;
+    // The process of one program of the server ("pulseaudio", "pipewire",
+    // "pipewire-pulse"), for a test that stops or kills it; 0 if none runs.
+    qint64 prozessId(const QString &programm) const;
 
     // Records the null sink as unsigned 8-bit mono at `rate`, into a file,
     // so that it goes on whether or not anyone reads; empty once the first

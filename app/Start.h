@@ -12,6 +12,7 @@ namespace Start {
 
 // Whether a desktop can be reached; where it cannot, `meldung` explains how
 // to start the game anyway. Checked before Qt tries to connect and aborts.
+// Each system answers it in a file of its own (Desktop_unix.cpp, Desktop_win.cpp).
 bool desktopVorhanden(QString *meldung);
 
 // Sets up the application's names once the QApplication exists.

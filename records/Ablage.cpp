@@ -3,6 +3,7 @@
 
 #include "Ablage.h"
 
+#include "Dateisystem.h"
 #include "IniDatei.h"
 
 #include <QCoreApplication>
@@ -12,32 +13,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#include <shlobj.h>
-#endif
-
 namespace {
-
-#ifdef Q_OS_WIN
-bool inProgrammOrdnern(const QString &verzeichnis)
-{
-    // Windows does not tell upper from lower case in a path.
-    const auto form = [](const QString &pfad) {
-        return QDir::cleanPath(QDir::fromNativeSeparators(pfad)).toCaseFolded() + u'/';
-    };
-    const QString pfad = form(verzeichnis);
-    for (const KNOWNFOLDERID &ordner : {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86}) {
-        PWSTR name = nullptr;
-        const bool gefunden = SUCCEEDED(SHGetKnownFolderPath(ordner, 0, nullptr, &name));
-        const QString wurzel = gefunden ? form(QString::fromWCharArray(name)) : QString();
-        CoTaskMemFree(name);
-        if (gefunden && pfad.startsWith(wurzel))
-            return true;
-    }
-    return false;
-}
-#endif
 
 // A whole copy or none: a half-copied file would hide the highscore for good.
 bool kopiere(const QString &von, const QString &nach)
@@ -63,17 +39,9 @@ QString Ablage::einstellungsDatei(const QString &programmVerzeichnis, const QStr
 {
     const QString name = QString::fromLatin1(DateiName);
     const QString daneben = QDir(programmVerzeichnis).filePath(name);
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // An installed copy never writes into the system's program directories,
-    // not even when root, who may write anywhere, runs it.
-    const bool installiert = QDir::cleanPath(programmVerzeichnis).startsWith(QLatin1String("/usr/"));
-#elif defined(Q_OS_WIN)
-    // Nor into Program Files, which an administrator may write too: every
-    // player keeps a highscore of their own, whoever started the game.
-    const bool installiert = inProgrammOrdnern(programmVerzeichnis);
-#else
-    const bool installiert = false;
-#endif
+    // An installed copy never writes into the system's program directories:
+    // every player keeps a highscore of their own, whoever started the game.
+    const bool installiert = dateisystem::installiert(programmVerzeichnis);
     const bool vorhanden = QFileInfo::exists(daneben);
     if (!installiert) {
         // A file the player may write is the one used so far: it stays in use,

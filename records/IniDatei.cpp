@@ -4,6 +4,7 @@
 #include "IniDatei.h"
 
 #include "Dateisperre.h"
+#include "Dateisystem.h"
 #include "IniText.h"
 
 #include <QDir>
@@ -11,12 +12,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#else
-#include <qt_windows.h>
-#endif
 
 namespace {
 
@@ -34,18 +29,6 @@ QString einzeilig(QString wert)
     return ohneNul(wert);
 }
 
-bool verzeichnisBeschreibbar(const QString &datei)
-{
-    const QString verzeichnis = QFileInfo(datei).absolutePath();
-#ifdef Q_OS_UNIX
-    return ::access(QFile::encodeName(verzeichnis).constData(), W_OK | X_OK) == 0;
-#else
-    // A folder's read-only mark means nothing on Windows; what it allows is
-    // in its access list, which only trying tells.
-    return ini::nimmtNeueDateien(verzeichnis);
-#endif
-}
-
 // Replaces the file as a whole: a crash leaves the old file or the new one.
 void ersetze(const QString &datei, const QByteArray &bytes)
 {
@@ -61,66 +44,13 @@ void ersetze(const QString &datei, const QByteArray &bytes)
     neu.commit(); // on failure the old file stays in place; nothing is reported
 }
 
-// The file to be rewritten where it stands, open for writing.
-struct AmOrt
-{
-#ifdef Q_OS_UNIX
-    int fd;
-
-    qint64 laenge() const { return ::lseek(fd, 0, SEEK_END); }
-    bool schreibe(const QByteArray &bytes, qint64 ab) const
-    {
-        qint64 fertig = 0;
-        while (fertig < bytes.size()) {
-            const ssize_t n =
-                ::pwrite(fd, bytes.constData() + fertig, size_t(bytes.size() - fertig), off_t(ab + fertig));
-            if (n <= 0)
-                return false;
-            fertig += n;
-        }
-        return true;
-    }
-    bool aufPlatte() const { return ::fsync(fd) == 0; }
-    bool kuerze(qint64 auf) const { return ::ftruncate(fd, off_t(auf)) == 0; }
-#else
-    HANDLE h;
-
-    qint64 laenge() const
-    {
-        LARGE_INTEGER n;
-        return GetFileSizeEx(h, &n) ? qint64(n.QuadPart) : -1;
-    }
-    bool schreibe(const QByteArray &bytes, qint64 ab) const
-    {
-        qint64 fertig = 0;
-        while (fertig < bytes.size()) {
-            OVERLAPPED stelle{};
-            stelle.Offset = DWORD(quint64(ab + fertig));
-            stelle.OffsetHigh = DWORD(quint64(ab + fertig) >> 32);
-            DWORD n = 0;
-            if (!WriteFile(h, bytes.constData() + fertig, DWORD(bytes.size() - fertig), &n, &stelle) || n == 0)
-                return false;
-            fertig += n;
-        }
-        return true;
-    }
-    bool aufPlatte() const { return FlushFileBuffers(h); }
-    bool kuerze(qint64 auf) const
-    {
-        FILE_END_OF_FILE_INFO ende{};
-        ende.EndOfFile.QuadPart = auf;
-        return SetFileInformationByHandle(h, FileEndOfFileInfo, &ende, sizeof ende);
-    }
-#endif
-};
-
 // Rewrites the file where it stands, for a directory that takes no new
 // files. No moment may show a cut-off text, so the file never gets shorter
 // until the new text stands whole: it is first lengthened with blanks at its
 // end (the old text, read the same), then the new text is written over it
 // from the start, padded with blanks to the old length (the new text, read
 // the same), and only once that is on the disk is it cut to its length.
-void schreibeAmOrt(const AmOrt &datei, const QByteArray &bytes, ini::Kodierung kodierung)
+void schreibeAmOrt(const dateisystem::AmOrt &datei, const QByteArray &bytes, ini::Kodierung kodierung)
 {
     const QByteArray leer = kodierung == ini::Kodierung::Utf16Le ? QByteArray("\x20\x00", 2)
         : kodierung == ini::Kodierung::Utf16Be                   ? QByteArray("\x00\x20", 2)
@@ -187,7 +117,7 @@ void schreibeEintrag(const QString &pfad, const QString &abschnitt, const QStrin
 {
     if (QFileInfo::exists(pfad) && !ini::beschreibbar(pfad))
         return;
-    const bool ersetzbar = verzeichnisBeschreibbar(pfad);
+    const bool ersetzbar = dateisystem::verzeichnisBeschreibbar(QFileInfo(pfad).absolutePath());
     if (!ersetzbar && !QFileInfo::exists(pfad))
         return;
 
@@ -217,17 +147,9 @@ void schreibeEintrag(const QString &pfad, const QString &abschnitt, const QStrin
         ersetze(pfad, neu);
         return;
     }
-#ifdef Q_OS_UNIX
-    schreibeAmOrt(AmOrt{sperre.handle()}, neu, text.kodierung);
-#else
-    const HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(pfad).utf16()),
-                                 GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return;
-    schreibeAmOrt(AmOrt{h}, neu, text.kodierung);
-    CloseHandle(h);
-#endif
+    const dateisystem::AmOrt amOrt(pfad, sperre);
+    if (amOrt.offen())
+        schreibeAmOrt(amOrt, neu, text.kodierung);
 }
 
 bool ini::nimmtNeueDateien(const QString &verzeichnis)

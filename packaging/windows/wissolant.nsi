@@ -36,6 +36,8 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "GPL-3.0-or-later"
 
 !define MUI_ICON "${SYMBOL}"
 !define MUI_UNICON "${SYMBOL}"
+; The game's own picture beside the last page (packaging/windows/seitenbild.sh).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${QUELLEN}/packaging/windows/seitenbild.bmp"
 !insertmacro MUI_PAGE_LICENSE "${QUELLEN}/LICENSES/GPL-3.0-or-later.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

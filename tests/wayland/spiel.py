@@ -9,7 +9,8 @@ sway (headless; it refuses to run as root, so then as the user nobody): a
 compositor that draws the title bars itself and takes input. A mouse added
 through its virtual-pointer protocol plays through the compositor's own
 hit-testing and focus: the splash's 'zum Spiel', the info and rules windows
-opened from the main window and closed again, the name entry (left empty),
+opened from the main window and closed again, then both at once (the main
+window takes a click while a side window is open), the name entry (left empty),
 the bonus, task 1 to its first answer, and the main window closed by the
 compositor, which brings the closing window. The game draws no title bar of
 its own there.
@@ -20,10 +21,11 @@ own title bar, black, with the buttons each window has; a side window is
 dragged by it (the main window is not), closed by its close button, and the
 main window's close button brings the closing window.
 
-mutter (headless, GNOME's compositor), where a screen reader's actions
-through the accessibility tree open the main window and the side windows:
-the game's own title bars, the side windows' parent, and where mutter puts
-them.
+mutter (headless, GNOME's compositor), on a 1366×768 and a 1920×1080
+screen, where a screen reader's actions through the accessibility tree open
+the main window and the side windows: the game's own title bars, the side
+windows' parent, and where mutter puts them (below the main window where
+they fit, else in the screen's top left corner over it).
 
 The game runs with WAYLAND_DEBUG=1, and what it told each compositor is
 checked: every window is an xdg toplevel of its own; no two of the game's
@@ -599,6 +601,20 @@ def auf_sway(s):
     s.seitenfenster(INFOS, "INFO", INFO_LOGO, INFO_ZURUECK)
     s.seitenfenster(REGELN, "Spiel-Infos", REGELN_BAND, REGELN_ZURUECK)
 
+    # No side window blocks the main window: with the rules open, a click on
+    # „Infos“ in the main window (sway puts the rules window in the middle,
+    # clear of that button) opens the info window too.
+    s.oeffne_seitenfenster(REGELN, "Spiel-Infos", REGELN_BAND)
+    s.oeffne_seitenfenster(INFOS, "INFO", INFO_LOGO)
+    if len(s.protokoll.offen_mit_titel("Spiel-Infos")) != 1:
+        raise Fehler("„Spiel-Infos“ ging zu, als „INFO“ aufging")
+    s.foto("sway_zwei_seitenfenster")
+    log("mit „Spiel-Infos“ offen nahm das Hauptfenster den Klick auf „Infos“: beide Seitenfenster offen")
+    for titel in ("INFO", "Spiel-Infos"):
+        subprocess.run(["swaymsg", "-s", s.ipc, f'[pid={s.spiel.pid} title="^{titel}$"] kill'],
+                       check=True, timeout=10, stdout=subprocess.DEVNULL)
+        s.warte(f"„{titel}“ geschlossen", 10, lambda: not s.fenster(titel))
+
     # --- name, bonus, task 1 to its first answer ---------------------
     s.klick(HAUPT, START)
     s.warte("Namensfeld offen", 10, lambda: s.hell(HAUPT, NAMENSFELD))
@@ -641,8 +657,10 @@ class Mutter(Sitzung):
     """mutter, headless, with a D-Bus session and an accessibility bus of its
     own: GNOME's compositor, which draws no title bars for Wayland programs."""
 
-    def __init__(self, programm, fotos):
-        super().__init__(programm, fotos, "mutter")
+    def __init__(self, programm, fotos, breite, hoehe, fall):
+        super().__init__(programm, fotos, f"mutter_{breite}x{hoehe}")
+        # fall: where the side windows go on this screen, "darunter" or "ecke" (auf_mutter).
+        self.breite, self.hoehe, self.fall = breite, hoehe, fall
         self.laufzeit = laufzeitordner(None)
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
@@ -667,7 +685,7 @@ class Mutter(Sitzung):
         # Where mutter puts each window, in its log.
         self.mutterlog = os.path.join(self.arbeit, "mutter.log")
         self.prozesse.append(subprocess.Popen(
-            ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor", "1280x1024",
+            ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor", f"{breite}x{hoehe}",
              "--wayland-display=wayland-mt"],
             env=dict(umgebung, MUTTER_DEBUG="placement", MUTTER_VERBOSE="1"), stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=open(self.mutterlog, "wb")))
@@ -748,12 +766,28 @@ def auf_mutter(s):
             raise Fehler(f"„{titel}“ hat mutter nicht das Hauptfenster als Eltern genannt")
         platz = s.warte(f"mutter hat „{titel}“ platziert", 10, lambda: s.platz(titel))
         haupt_platz = s.platz(HAUPT)
-        # Without a parent mutter puts it in the screen's corner, away from the game.
-        if not (haupt_platz[0] <= platz[0] < haupt_platz[0] + haupt_platz[2]
-                and platz[1] <= haupt_platz[1] + haupt_platz[3]):
-            raise Fehler(f"mutter stellte „{titel}“ nach {platz}, nicht an das Hauptfenster {haupt_platz}")
-        log(f"„{titel}“: Eltern das Hauptfenster; mutter stellte es nach {platz}, "
-            f"das Hauptfenster steht bei {s.platz(HAUPT)}")
+        # A program cannot place its windows on Wayland: mutter puts a side
+        # window by its own rule, first where it fits right below its parent,
+        # left edges aligned; where it fits neither there nor beside it, in
+        # the screen's top left corner, over the main window. Which of the
+        # two a screen gets is fixed for each size the test runs at, so that
+        # what README tells of each stays true.
+        hx, hy, hb, hh = haupt_platz
+        if hy + hh + platz[3] <= s.hoehe:
+            fall, erwartet, wo = "darunter", (hx, hy + hh), "unter das Hauptfenster"
+        elif hx + hb + platz[2] > s.breite and hx < platz[2]:
+            fall, erwartet, wo = "ecke", (0, 0), "in die Ecke oben links, über das Hauptfenster"
+        else:
+            raise Fehler(f"auf {s.breite}×{s.hoehe} passt „{titel}“ neben das Hauptfenster {haupt_platz}: "
+                         "kein Fall, den dieser Test kennt")
+        if fall != s.fall:
+            raise Fehler(f"auf {s.breite}×{s.hoehe} ist „{titel}“ ein Fall „{fall}“, erwartet „{s.fall}“ "
+                         f"(Hauptfenster {haupt_platz}, „{titel}“ {platz})")
+        if platz[:2] != erwartet:
+            raise Fehler(f"mutter stellte „{titel}“ nach {platz}, erwartet {wo} bei {erwartet} "
+                         f"(Hauptfenster {haupt_platz})")
+        log(f"„{titel}“: Eltern das Hauptfenster; mutter stellte es {wo} nach {platz}, "
+            f"das Hauptfenster steht bei {haupt_platz}")
         s.druecke("Schließen", titel)
         s.warte(f"„{titel}“ über den Schließknopf geschlossen", 10,
                 lambda: not s.protokoll.offen_mit_titel(titel))
@@ -782,6 +816,16 @@ def spiele(art, ablauf, programm, fotos):
 
 
 def main():
+    if len(sys.argv) == 6 and sys.argv[1] == "--mutter":
+        # One mutter run: a process of its own, since the accessibility
+        # library stays bound to the first session bus it was given.
+        breite, hoehe = (int(v) for v in sys.argv[2].split("x"))
+        try:
+            spiele(lambda p, f: Mutter(p, f, breite, hoehe, sys.argv[3]), auf_mutter, sys.argv[4], sys.argv[5])
+        except Fehler as e:
+            print(f"WAYLAND FEHLER: {e}", file=sys.stderr)
+            return 1
+        return 0
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
@@ -791,10 +835,15 @@ def main():
     try:
         spiele(Sway, auf_sway, programm, fotos)
         spiele(WestonInSway, auf_weston, programm, fotos)
-        spiele(Mutter, auf_mutter, programm, fotos)
     except Fehler as e:
         print(f"WAYLAND FEHLER: {e}", file=sys.stderr)
         return 1
+    # A small laptop's screen and a common desktop one: on the first the
+    # side windows fit neither below the main window nor beside it.
+    for groesse, fall in (("1366x768", "ecke"), ("1920x1080", "darunter")):
+        if subprocess.run([sys.executable, os.path.abspath(__file__), "--mutter", groesse, fall, programm,
+                           fotos]).returncode:
+            return 1
     return 0
 
 

@@ -49,15 +49,4 @@ QChar Loesungen(int kennung)
     return QLatin1Char("DABC"[kennung % 4]);
 }
 
-int knoepfeInBenutzung(int aufgabe)
-{
-    switch (aufgabe) {
-    case 3: return 2;
-    case 10: return 3;
-    case 14: return 6;
-    case 15: return 8;
-    default: return aufgabe >= 1 && aufgabe <= 15 ? 4 : 0;
-    }
-}
-
 } // namespace Fragenkatalog

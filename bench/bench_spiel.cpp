@@ -128,7 +128,8 @@ void BM_Antwortklick_Sieg(benchmark::State &state)
     QString rekordVorher;
     const auto bisAufgabe15 = [&p] {
         p->neuesSpiel();
-        while (p->stand().aufgabe < 15) {
+        // One step a task at most: a game that stops advancing ends the loop.
+        for (int schritt = 0; schritt < Spiel::Aufgaben && p->stand().aufgabe < 15; ++schritt) {
             p->richtig();
             p->naechste();
             p->panelZu();
@@ -151,6 +152,10 @@ void BM_Antwortklick_Sieg(benchmark::State &state)
         bisAufgabe15();
         rekordVorher = p->stand().rekord;
         state.ResumeTiming();
+        if (p->stand().aufgabe != 15) {
+            state.SkipWithError("the game did not reach task 15");
+            break;
+        }
         p->richtig();
     }
     pruefe();
@@ -183,7 +188,7 @@ void BM_GanzesSpiel(benchmark::State &state)
     Partie p;
     for (auto _ : state) {
         p.neuesSpiel();
-        while (p.stand().aufgabe < Spiel::AlleGeloest) {
+        for (int schritt = 0; schritt < Spiel::Aufgaben && p.stand().aufgabe < Spiel::AlleGeloest; ++schritt) {
             p.richtig();
             if (p.stand().aufgabe < Spiel::AlleGeloest) {
                 p.naechste();

@@ -93,7 +93,8 @@ int partie(int argc, char **argv)
     spiel.bestaetigeName(QStringLiteral("unbekannt"));
     spiel.waehleBonus();
     spieluhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
-    while (spiel.phase() == Spiel::Phase::Aufgabe) {
+    // One step a task at most: a game that stops advancing ends the loop.
+    for (int schritt = 0; schritt < Spiel::Aufgaben && spiel.phase() == Spiel::Phase::Aufgabe; ++schritt) {
         spieluhr.vergehe(takte::intervall::Einfuehrung * takte::SchliesstBei);
         f.repaint();
         spiel.antworte(Fragenkatalog::finde(spiel.stand().aufgabe, spiel.stand().frage)->richtig);

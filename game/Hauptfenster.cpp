@@ -3,6 +3,8 @@
 
 #include "Hauptfenster.h"
 
+#include "Aufgabenbuch.h"
+#include "Aussehen.h"
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
@@ -24,8 +26,6 @@
 #include "Textfeld.h"
 #include "Twips.h"
 #include "Vorleser.h"
-#include "Urteil.h"
-#include "Ziehung.h"
 #include "Zentrieren.h"
 
 #include <QCloseEvent>
@@ -44,12 +44,18 @@ QString alsBeschriftung(const QString &antwort)
     return t.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-// The colour of each task's explanation in its introduction panel.
-constexpr unsigned Erklaerungsfarben[Spiel::Aufgaben] = {
-    gestaltung::Rot,         gestaltung::Magenta,  gestaltung::Hellgruen, gestaltung::Hellgrau, gestaltung::Gelb,
-    gestaltung::Hellblau,    gestaltung::Rot,      gestaltung::Orange,    gestaltung::Hellblau, gestaltung::Dunkelgruen,
-    gestaltung::Olivgelb,    gestaltung::Magenta,  gestaltung::Hellblau,  gestaltung::Cyan,     gestaltung::Dunkelrot,
-};
+bool imZweitenPanel(int aufgabe)
+{
+    return aufgabenbuch::aufgabe(aufgabe).panel == aufgabenbuch::Panel::AbNeun;
+}
+
+std::array<Aufgabenbild, aufgabenbuch::Aufgaben> aufgabenbildPlaetze()
+{
+    std::array<Aufgabenbild, aufgabenbuch::Aufgaben> p;
+    for (int k = 1; k <= aufgabenbuch::Aufgaben; ++k)
+        p[k - 1] = {aussehen::aufgabe(k).bild, imZweitenPanel(k)};
+    return p;
+}
 
 template <typename Liste>
 void verstecke(const Liste &liste)
@@ -74,7 +80,7 @@ Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Tak
     }
     m_spiel = std::make_unique<Spiel>(zufall, m_rekordbuch, *taktgeber);
 
-    ui.setupUi(this);
+    ui.setupUi(this, aufgabenbildPlaetze());
     m_konsole = new CheatKonsole({ui.konsole,
                                   ui.weihnachtsDeko,
                                   ui.geisterDeko,
@@ -142,6 +148,7 @@ void Hauptfenster::zeigeAnfang()
     ui.countdownBalken->hide();
     for (Rahmen *r : {ui.einfuehrungBisAcht, ui.einfuehrungAbNeun, ui.highscorePanel, ui.namePanel, ui.bonusPanel})
         gestaltung::panelSchliessen(r);
+    ui.bonusErklaerung->setText(aussehen::bonusText());
     ui.meldung->setText(s.meldung());
     ui.status->setText(s.status());
 
@@ -244,7 +251,7 @@ void Hauptfenster::anzeigenVerbinden()
     connect(s, &Spiel::meldungGeaendert, ui.meldung, &Beschriftung::setText);
     connect(s, &Spiel::statusGeaendert, ui.status, &Beschriftung::setText);
     connect(s, &Spiel::restzeitGeaendert, this, [this](int rest, int stufe) {
-        ui.countdownBalken->setX2(gestaltung::BalkenLinks + rest * gestaltung::BalkenSchritt);
+        ui.countdownBalken->setX2(gestaltung::BalkenLinks + rest * aussehen::BalkenSchritt);
         ui.countdownBalken->setFarbe(QColor(farbeAusBgr(gestaltung::CountdownFarben[stufe])));
     });
     connect(s, &Spiel::balkenSichtbarGeaendert, ui.countdownBalken, &QWidget::setVisible);
@@ -258,20 +265,20 @@ void Hauptfenster::anzeigenVerbinden()
         const bool zweites = p == Spiel::Panel::EinfuehrungAbNeun;
         (zweites ? ui.weiterAbNeun : ui.weiterBisAcht)->hide();
         for (int k = 1; k <= Spiel::Aufgaben; ++k) {
-            if (urteil::zweitesPanel(k) == zweites)
+            if (imZweitenPanel(k) == zweites)
                 ui.aufgabenBilder[k - 1]->hide();
         }
     });
     connect(s, &Spiel::einfuehrungGeschrieben, this, [this](int k) {
-        const bool zweites = urteil::zweitesPanel(k);
+        const bool zweites = imZweitenPanel(k);
         ui.aufgabenBilder[k - 1]->show();
         (zweites ? ui.titelAbNeun : ui.titelBisAcht)->setText(QStringLiteral("%1. Aufgabe").arg(k));
         Beschriftung *erklaerung = zweites ? ui.erklaerungAbNeun : ui.erklaerungBisAcht;
-        erklaerung->setText(ziehung::einfuehrung(k));
-        erklaerung->setFarbe(QColor(farbeAusBgr(Erklaerungsfarben[k - 1])));
+        erklaerung->setText(aufgabenbuch::einfuehrung(k));
+        erklaerung->setFarbe(QColor(farbeAusBgr(aussehen::aufgabe(k).erklaerungsfarbe)));
     });
     connect(s, &Spiel::ueberspringbarGeworden, this, [this, s] {
-        (urteil::zweitesPanel(s->stand().aufgabe) ? ui.weiterAbNeun : ui.weiterBisAcht)->show();
+        (imZweitenPanel(s->stand().aufgabe) ? ui.weiterAbNeun : ui.weiterBisAcht)->show();
     });
 
     connect(s, &Spiel::bonusWaehlbarGeaendert, this, [this](bool waehlbar) {
@@ -351,7 +358,7 @@ void Hauptfenster::anzeigenVerbinden()
         twips::setzeLinks(ui.infosBild, 8640);
         ui.infosBild->show();
         ui.bonusErklaerung->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        ui.bonusErklaerung->setText(gestaltung::bonusText());
+        ui.bonusErklaerung->setText(aussehen::bonusText());
         unsetCursor();
     });
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HauptfensterZugang.h"
 
+#include "Aussehen.h"
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "HauptfensterUi.h"
@@ -57,20 +58,13 @@ struct Name
     const char *text;
 };
 
-// The lettering of the fifteen task pictures, as it reads on the picture.
-constexpr const char *Aufgabenbilder[] = {
-    "Ganz Normale Frage", "Der Partner", "Guinness Rekord", "Fotoaction", "ABCXYZ",
-    "Computer@Frage", "Jeopardy", "Werbung", "Tierworld", "Tipptime",
-    "Sport ist Mord", "Reimtime", "What's wrong", "Die unmögliche Frage", "Die unmögliche Frage",
-};
-
 } // namespace
 
 namespace hauptfensterZugang {
 
 int restSekunden(int x2)
 {
-    const int takte = qMax(0, (x2 - gestaltung::BalkenLinks) / gestaltung::BalkenSchritt);
+    const int takte = qMax(0, (x2 - gestaltung::BalkenLinks) / aussehen::BalkenSchritt);
     return (takte + TakteJeSekunde - 1) / TakteJeSekunde;
 }
 
@@ -100,8 +94,8 @@ void einrichten(HauptfensterUi &ui)
     };
     for (const Name &n : grafiken)
         n.bild->alsGrafik(QString::fromUtf8(n.text));
-    for (int i = 0; i < int(ui.aufgabenBilder.size()); ++i)
-        ui.aufgabenBilder[i]->alsGrafik(QString::fromUtf8(Aufgabenbilder[i]));
+    for (int k = 1; k <= aufgabenbuch::Aufgaben; ++k)
+        ui.aufgabenBilder[k - 1]->alsGrafik(QString::fromUtf8(aussehen::aufgabe(k).beschriftung));
 
     ui.countdownBalken->setProperty(Restzeit, true);
     ui.meldung->setAccessibleDescription(QStringLiteral("Frage"));

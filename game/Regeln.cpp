@@ -3,34 +3,22 @@
 
 #include "Regeln.h"
 
+#include "Aufgabenbuch.h"
+#include "Aussehen.h"
 #include "Fenster.h"
 #include "Gestaltung.h"
 #include "Knopf.h"
 #include "Rahmen.h"
 #include "Zentrieren.h"
-#include "Ziehung.h"
 
 namespace {
-
-// Where each task's line of the points table stands: tasks 1-8 on the left,
-// 9-15 on the right, each line as wide as its text needs.
-struct Punktezeile
-{
-    int l, o, b;
-};
-
-constexpr Punktezeile Punktezeilen[] = {
-    {120, 1680, 2535},  {120, 2040, 2535},  {120, 2400, 2535},  {120, 2760, 2535},  {120, 3120, 2535},
-    {120, 3480, 2535},  {120, 3840, 2535},  {120, 4200, 2535},  {3840, 1680, 2535}, {3840, 2040, 2655},
-    {3840, 2400, 2655}, {3840, 2760, 2655}, {3840, 3120, 2655}, {3840, 3480, 2775}, {3840, 3840, 2895},
-};
 
 // "1. Aufgabe      5-15 Punkte": the blanks line the ranges up under each other.
 QString punktezeile(int aufgabe)
 {
-    const ziehung::Bereich einsatz = ziehung::einsatz(aufgabe);
+    const aufgabenbuch::Bereich einsatz = aufgabenbuch::aufgabe(aufgabe).einsatz;
     return QStringLiteral("%1. Aufgabe").arg(aufgabe).leftJustified(16)
-        + QStringLiteral("%1-%2 Punkte").arg(einsatz.a).arg(einsatz.a + einsatz.n - 1);
+        + QStringLiteral("%1-%2 Punkte").arg(einsatz.a).arg(einsatz.letzter());
 }
 
 // A panel comes up below the title and covers the rest of the main page,
@@ -121,8 +109,9 @@ void Regeln::bauePunkte()
                                         "jeweiligen Frage bekommen. Die Punkte werden per Zufallsgenerator, aus dem "
                                         "Bereich der unten angezeigten Punkte ausgewählt. Um wieviel Punkte sie "
                                         "gerade spielen, steht oben rechts am Bildschirm."));
-    for (int i = 0; i < ziehung::Aufgaben; ++i) {
-        const Punktezeile &z = Punktezeilen[i];
+    for (int i = 0; i < aufgabenbuch::Aufgaben; ++i) {
+        // Each line as wide as its text needs.
+        const aussehen::Punktezeile &z = aussehen::aufgabe(i + 1).punkte;
         const QByteArray name = "punktezeile" + QByteArray::number(i + 1);
         p.zeilen[i] = label(p.panel, name.constData(), z.l, z.o, z.b, 255, 9.75, gestaltung::Weiss,
                             punktezeile(i + 1));
@@ -141,10 +130,11 @@ void Regeln::baueAndereInfos()
     a.zeitUeberschrift = label(a.panel, "zeitUeberschrift", 120, 240, 615, 375, 14.25, gestaltung::Gruen,
                                QStringLiteral("Zeit:"));
     a.zeit = label(a.panel, "zeit", 840, 240, 6015, 1335, 11.25, gestaltung::Hellgruen,
-                   QStringLiteral("Sie haben 30 Sekunden zeit die jeweilige Aufgabe zu beantworten. Dies wird ihnen "
+                   QStringLiteral("Sie haben %1 Sekunden zeit die jeweilige Aufgabe zu beantworten. Dies wird ihnen "
                                   "durch eine Linie dargestellt, die immer kürzer wird. Ist sie ganz verschwunden, "
                                   "dann ist die Zeit um. Schaffen sie also eine Aufgabe nicht in der vorgegebenen "
-                                  "Zeit dann ist das Spiel vorbei."));
+                                  "Zeit dann ist das Spiel vorbei.")
+                       .arg(takte::CountdownSekunden));
     a.highscoreUeberschrift = label(a.panel, "highscoreUeberschrift", 0, 1680, 1455, 375, 14.25, gestaltung::Gruen,
                                     QStringLiteral("Highscore:"));
     // Five lines in this font: level with its heading, like the other two
@@ -156,7 +146,8 @@ void Regeln::baueAndereInfos()
     a.bonusUeberschrift = label(a.panel, "bonusUeberschrift", 0, 3120, 975, 375, 14.25, gestaltung::Gruen,
                                 QStringLiteral("Bonus:"));
     a.bonus = label(a.panel, "bonus", 1080, 3120, 5775, 975, 11.25, gestaltung::Hellgruen,
-                    QStringLiteral("Vor jedem Spiel, gibt es einen Bonus-Chance, bei der sie 100, 110 oder 120 "
-                                   "Punkte gewinnen können. Anschließend beginnt dann das richtige Spiel."));
+                    QStringLiteral("Vor jedem Spiel, gibt es einen Bonus-Chance, bei der sie %1 "
+                                   "Punkte gewinnen können. Anschließend beginnt dann das richtige Spiel.")
+                        .arg(aufgabenbuch::bonusBetraege()));
     a.zurueck = link(a.panel, "andereInfosZurueck", 3240, 4200, 975, 375, QStringLiteral("zurück"));
 }

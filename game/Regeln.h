@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "Aufgabenbuch.h"
 #include "Seitenfenster.h"
-#include "Ziehung.h"
 
 #include <QWidget>
 
@@ -42,7 +42,7 @@ public:
         Rahmen *panel;
         Beschriftung *ueberschrift, *erklaerung;
         // Task k's line is zeilen[k - 1].
-        std::array<Beschriftung *, ziehung::Aufgaben> zeilen;
+        std::array<Beschriftung *, aufgabenbuch::Aufgaben> zeilen;
         Beschriftung *zurueck;
     };
     // The rules on time, highscore and bonus, each under its heading.

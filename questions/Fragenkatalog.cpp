@@ -34,15 +34,4 @@ const Quizfrage* finde(int aufgabe, int kennung)
     return it == fragen.end() ? nullptr : &*it;
 }
 
-int knoepfeInBenutzung(int aufgabe)
-{
-    switch (aufgabe) {
-    case 3: return 2;
-    case 10: return 3;
-    case 14: return 6;
-    case 15: return 8;
-    default: return aufgabe >= 1 && aufgabe <= 15 ? 4 : 0;
-    }
-}
-
 } // namespace Fragenkatalog

@@ -11,12 +11,11 @@ struct Quizfrage {
     int Kennung = 0;          // id 1..300
     QString Fragetext;
     QStringList Antworten;    // A, B, C, ... in button order
-    int Foto = 0;             // 1..20 = Image1..Image20 (task 4 only), 0 = none
+    int Foto = 0;             // 1..20 = the photograph foto01..foto20 (task 4 only), 0 = none
     int richtig = -1;         // index into Antworten of the answer the bank marks with '*'
 };
 
 namespace Fragenkatalog {
 const std::vector<Quizfrage>& alle();                 // all 320 records
 const Quizfrage* finde(int aufgabe, int kennung);     // nullptr when that task has no such id
-int knoepfeInBenutzung(int aufgabe);                  // 2 (task 3), 3 (10), 6 (14), 8 (15), else 4; 0 outside 1..15
 }

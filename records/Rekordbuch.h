@@ -14,7 +14,7 @@ public:
 
     const QString &datei() const { return m_datei; }
 
-    // Read at window load, in the order Nr1, Nr, Nr2. Hand-edited values are
+    // Read by the game once, when it is made, in the order Nr1, Nr, Nr2. Hand-edited values are
     // made whole numbers here, so that comparing and raising never meet text.
     QString leseRekord() const;
     int leseVersuche() const;

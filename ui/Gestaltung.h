@@ -15,12 +15,11 @@ namespace gestaltung {
 constexpr int PanelLinks = 120;
 constexpr int PanelOben = 2280;
 
-// The countdown bar: its right end runs from full to its left end by one
-// step a tick.
+// The countdown bar: its right end runs from full to its left end, a step
+// each tick of the countdown.
 constexpr int BalkenLinks = 2000;
 constexpr int BalkenVoll = 8000;
 constexpr int BalkenOben = 2160;
-constexpr int BalkenSchritt = 20;
 
 // The type of the player's name and of the highscore holder's, before a long
 // name makes it smaller.
@@ -59,15 +58,6 @@ constexpr unsigned PunkteFarbe = Mittelgruen;
 
 // The countdown bar, full and then warmer step by step as time runs out.
 constexpr unsigned CountdownFarben[] = {Gelb, Hellgelb, Hellorange, Hellrot, Rot};
-
-// The bonus panel's explanation, on load and again for every new attempt.
-inline const QString &bonusText()
-{
-    static const QString t = QStringLiteral(
-        "Du kannst nun 100, 110 oder 120 Punkte gewinnen. Hinter jeder Zahl steckt ein Betrag den du "
-        "dazu bekommst. Wenn du Glück hast 120, wenn du Pech hast 100 Punkte");
-    return t;
-}
 
 inline void panelOeffnen(QWidget *panel)
 {

@@ -46,23 +46,8 @@ Rahmen *rahmen(QWidget *eltern, const char *name, int b, int h)
     return w;
 }
 
-struct Platz
-{
-    int l, o, b, h;
-    bool gestreckt;
-};
-
-// The fifteen task title pictures, inside their introduction panels.
-constexpr Platz Aufgabenbilder[] = {
-    {1320, 480, 7365, 2745, false}, {1440, 240, 7170, 3060, true}, {1800, 240, 6360, 2925, false},
-    {1800, 240, 6360, 2925, false}, {2040, 360, 6360, 2925, false}, {1800, 240, 7050, 2925, false},
-    {1920, 240, 7095, 2985, true},  {1800, 240, 7050, 2925, false}, {1680, 240, 7050, 2925, false},
-    {2040, 240, 6360, 2925, false}, {1800, 240, 6690, 2940, true},  {1800, 240, 7050, 2925, false},
-    {2160, 240, 6360, 2925, false}, {1800, 240, 7170, 2940, true},  {1800, 240, 7050, 2940, true},
-};
-
 // The photographs, shown at their own size.
-constexpr Platz Fotos[] = {
+constexpr Bildplatz Fotos[] = {
     {7920, 3720, 2250, 3075, false}, {7800, 3600, 2580, 3225, false}, {7800, 3840, 2400, 2895, false},
     {8040, 3720, 1995, 3060, false}, {8160, 4080, 1800, 2205, false}, {8160, 4080, 1860, 2235, false},
     {8160, 3720, 1845, 3090, false}, {8040, 3840, 2070, 2610, false}, {8040, 3960, 2235, 2430, false},
@@ -84,39 +69,35 @@ constexpr Antwortplatz Antwortplaetze[] = {
 };
 
 // `name` followed by the number `n`, and the file name `datei` followed by `n` in two digits.
-Bild *nummeriertesBild(QWidget *eltern, const char *name, const char *datei, int n, const Platz &p)
+Bild *nummeriertesBild(QWidget *eltern, const char *name, const char *datei, int n, const Bildplatz &p)
 {
     const QByteArray objekt = name + QByteArray::number(n);
     const QByteArray bild = datei + QByteArray::number(n).rightJustified(2, '0');
     return fenster::bild(eltern, objekt.constData(), bild.constData(), p.gestreckt, p.l, p.o, p.b, p.h);
 }
 
-// Task pictures `von`..`bis`-1 (0-based task index) inside their panel.
-void aufgabenbilder(std::array<Bild *, 15> &bilder, QWidget *panel, int von, int bis)
-{
-    for (int i = von; i < bis; ++i)
-        bilder[i] = nummeriertesBild(panel, "aufgabenBild", "aufgabe", i + 1, Aufgabenbilder[i]);
-}
-
-// The introduction panels of tasks 1-8 and 9-15 differ only in their
-// tasks and in a few places.
+// The two introduction panels differ only in their tasks and in a few places.
 struct Einfuehrung
 {
     const char *teil; // ends the name of each of its controls
-    int von, bis;     // as in aufgabenbilder()
+    bool zweites;     // holds the tasks whose pictures say so
     int hoehe;
     int weiterOben, weiterHoehe;
     int erklaerungLinks;
 };
-constexpr Einfuehrung BisAcht{"BisAcht", 0, 8, 4575, 3480, 780, 1680};
-constexpr Einfuehrung AbNeun{"AbNeun", 8, 15, 4335, 3600, 705, 1800};
+constexpr Einfuehrung BisAcht{"BisAcht", false, 4575, 3480, 780, 1680};
+constexpr Einfuehrung AbNeun{"AbNeun", true, 4335, 3600, 705, 1800};
 
-Rahmen *einfuehrung(QWidget *fenster, const Einfuehrung &e, std::array<Bild *, 15> &aufgabenBilder,
-                    Bild *&weiter, Beschriftung *&titel, Beschriftung *&erklaerung)
+Rahmen *einfuehrung(QWidget *fenster, const Einfuehrung &e, const std::array<Aufgabenbild, 15> &plaetze,
+                    std::array<Bild *, 15> &aufgabenBilder, Bild *&weiter, Beschriftung *&titel,
+                    Beschriftung *&erklaerung)
 {
     const auto name = [&e](const char *was) { return QByteArray(was) + e.teil; };
     Rahmen *panel = rahmen(fenster, name("einfuehrung").constData(), 10335, e.hoehe);
-    aufgabenbilder(aufgabenBilder, panel, e.von, e.bis);
+    for (int i = 0; i < int(plaetze.size()); ++i) {
+        if (plaetze[i].zweitesPanel == e.zweites)
+            aufgabenBilder[i] = nummeriertesBild(panel, "aufgabenBild", "aufgabe", i + 1, plaetze[i].platz);
+    }
     weiter = fenster::bild(panel, name("weiter").constData(), "weiter", true, 8880, e.weiterOben, 1530,
                            e.weiterHoehe);
     titel = fenster::label(panel, name("titel").constData(), 120, 120, 1695, 375, 14.25, Blau, QString());
@@ -127,7 +108,7 @@ Rahmen *einfuehrung(QWidget *fenster, const Einfuehrung &e, std::array<Bild *, 1
 
 } // namespace
 
-void HauptfensterUi::setupUi(QWidget *fenster)
+void HauptfensterUi::setupUi(QWidget *fenster, const std::array<Aufgabenbild, 15> &aufgabenPlaetze)
 {
     using fenster::bild;
     using fenster::label;
@@ -203,8 +184,8 @@ void HauptfensterUi::setupUi(QWidget *fenster)
     versucheAnzeige->hide(); // shown only on the victory screen
     konsole = textfeld(fenster, "konsole", 120, 120, 1695, 285, 11.25, Weiss, Blau, false);
 
-    einfuehrungBisAcht = einfuehrung(fenster, BisAcht, aufgabenBilder, weiterBisAcht, titelBisAcht, erklaerungBisAcht);
-    einfuehrungAbNeun = einfuehrung(fenster, AbNeun, aufgabenBilder, weiterAbNeun, titelAbNeun, erklaerungAbNeun);
+    einfuehrungBisAcht = einfuehrung(fenster, BisAcht, aufgabenPlaetze, aufgabenBilder, weiterBisAcht, titelBisAcht, erklaerungBisAcht);
+    einfuehrungAbNeun = einfuehrung(fenster, AbNeun, aufgabenPlaetze, aufgabenBilder, weiterAbNeun, titelAbNeun, erklaerungAbNeun);
 
     // Highscore panel.
     highscorePanel = rahmen(fenster, "highscorePanel", 10335, 4935);
@@ -232,7 +213,7 @@ void HauptfensterUi::setupUi(QWidget *fenster)
     bonusBilder[0] = bild(bonusPanel, "bonusBild1", "bonus1", false, 1560, 2880, 1245, 1200);
     bonusBilder[1] = bild(bonusPanel, "bonusBild2", "bonus2", false, 4320, 2880, 1245, 1200);
     bonusBilder[2] = bild(bonusPanel, "bonusBild3", "bonus3", false, 7560, 2880, 1245, 1200);
-    bonusErklaerung = label(bonusPanel, "bonusErklaerung", 720, 1560, 8655, 975, 14.25, Cyan, bonusText(),
+    bonusErklaerung = label(bonusPanel, "bonusErklaerung", 720, 1560, 8655, 975, 14.25, Cyan, QString(),
                             Qt::AlignHCenter);
     bonusGewinn = label(bonusPanel, "bonusGewinn", 120, 1560, 495, 375, 14.25, Rot, QString());
     bonusGewinn->hide();

@@ -13,11 +13,27 @@ class QWidget;
 class Rahmen;
 class Textfeld;
 
+// A picture's place in twips, and whether it is stretched to fill it.
+struct Bildplatz
+{
+    int l, o, b, h;
+    bool gestreckt;
+};
+
+// A task's title picture: its place, and whether it lies in the second introduction panel.
+struct Aufgabenbild
+{
+    Bildplatz platz;
+    bool zweitesPanel;
+};
+
 // Every control of the main window, laid out in twips. Built once; the
 // game only changes properties afterwards.
 struct HauptfensterUi
 {
-    void setupUi(QWidget *fenster);
+    // Task k's title picture is aufgabenPlaetze[k - 1]; the window's own
+    // texts and colours come afterwards, from the game.
+    void setupUi(QWidget *fenster, const std::array<Aufgabenbild, 15> &aufgabenPlaetze);
 
     // Title, message and status lines and the countdown bar.
     Bild *logo = nullptr;

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Spiel.h"
 
+#include "Aufgabenbuch.h"
 #include "Fragenkatalog.h"
 #include "Rekordbuch.h"
 #include "Takte.h"
 #include "Urteil.h"
-#include "Ziehung.h"
 #include "Zufall.h"
 
 #include <array>
@@ -47,6 +47,17 @@ constexpr Code Codes[] = {
     {"nebel", Spiel::Thema::Geister},
     {"alltag", Spiel::Thema::Alltag},
 };
+
+aufgabenbuch::Panel panel(int aufgabe)
+{
+    return aufgabenbuch::aufgabe(aufgabe).panel;
+}
+
+Spiel::Panel einfuehrungspanel(int aufgabe)
+{
+    return panel(aufgabe) == aufgabenbuch::Panel::AbNeun ? Spiel::Panel::EinfuehrungAbNeun
+                                                          : Spiel::Panel::EinfuehrungBisAcht;
+}
 
 } // namespace
 
@@ -94,8 +105,9 @@ const QString &Spiel::spruchText(int spruch)
 
 const QString &Spiel::zeitmeldung()
 {
-    static const QString t = QStringLiteral(
-        "Du warst zu langsam und hast damit verloren. 30 Sekunden sind wohl zu wenig für dich");
+    static const QString t =
+        QStringLiteral("Du warst zu langsam und hast damit verloren. %1 Sekunden sind wohl zu wenig für dich")
+            .arg(takte::CountdownSekunden);
     return t;
 }
 
@@ -177,8 +189,8 @@ void Spiel::waehleBonus()
         return;
     // Whichever picture was clicked: all three draw alike.
     m_zufall.reseed();
-    m_stand.bonusWahl = ziehung::ziehe(m_zufall, ziehung::bonus());
-    setzePunktestand(m_stand.punktestand + ziehung::bonusPunkte(m_stand.bonusWahl));
+    m_stand.bonusWahl = aufgabenbuch::ziehe(m_zufall, aufgabenbuch::Bonuswahl);
+    setzePunktestand(m_stand.punktestand + aufgabenbuch::bonusPunkte(m_stand.bonusWahl));
     m_bonusWaehlbar = false;
     emit bonusWaehlbarGeaendert(false);
     starteUhr(Taktgeber::Uhr::Bonus);
@@ -215,16 +227,9 @@ void Spiel::antworte(int knopf)
     if (m_stand.aufgabe == Aufgaben)
         sichtbar &= ~EundF;
     setzeKnoepfe(sichtbar, m_bedienbar & ~AbisF);
-    switch (urteil::weiter(m_stand.aufgabe, m_stand.verloren ? 1 : 0)) {
-    case urteil::Weiter::BisAcht:
-        setzeWeiter(Weiter::BisAcht);
-        break;
-    case urteil::Weiter::AbNeun:
-        setzeWeiter(Weiter::AbNeun);
-        break;
-    case urteil::Weiter::Keins:
-        break;
-    }
+    // The picture that leads on belongs to the panel of the task that comes next.
+    if (!m_stand.verloren && m_stand.aufgabe <= Aufgaben)
+        setzeWeiter(panel(m_stand.aufgabe) == aufgabenbuch::Panel::AbNeun ? Weiter::AbNeun : Weiter::BisAcht);
 }
 
 void Spiel::naechsteAufgabe()
@@ -238,17 +243,16 @@ void Spiel::naechsteAufgabe()
     zieheEinsatz(k);
     zieheAnordnung(k);
     m_zufall.reseed();
-    m_stand.frage = ziehung::ziehe(m_zufall, ziehung::kennungen(k));
-    setzeStatus(ziehung::titel(k));
-    // Tasks 3, 4, 10, 11, 14 and 15 change how many answers there are.
-    setzeKnoepfe(ersteKnoepfe(Fragenkatalog::knoepfeInBenutzung(k)), m_bedienbar);
+    m_stand.frage = aufgabenbuch::ziehe(m_zufall, aufgabenbuch::aufgabe(k).kennungen);
+    setzeStatus(aufgabenbuch::titel(k));
+    setzeKnoepfe(ersteKnoepfe(aufgabenbuch::aufgabe(k).knoepfe), m_bedienbar);
     setzeUrteil(false, m_falsch);
     oeffneEinfuehrung(k);
     zeigeFrage(k, m_stand.frage);
     setzeWeiter(Weiter::Keins);
     setzeRestTakte(takte::CountdownTakte);
-    // The photograph of task 4 stays up while it is answered.
-    if (k > 4)
+    // A photograph stays up while its task is answered, and goes with the next.
+    if (!aufgabenbuch::aufgabe(k).mitFoto)
         setzeFoto(0);
 }
 
@@ -357,14 +361,14 @@ void Spiel::beendeBonus()
     zieheEinsatz(1);
     // Stored before the first task begins, so an attempt broken off in task 1 still counts.
     zaehleVersuch();
-    setzeStatus(ziehung::titel(1));
+    setzeStatus(aufgabenbuch::titel(1));
     // From the stake's sequence, without a reseed of its own.
     zieheAnordnung(1);
     m_stand.aufgabe = 1;
     emit einfuehrungGeschrieben(1);
     oeffneEinfuehrung(1);
     m_zufall.reseed();
-    m_stand.frage = ziehung::ziehe(m_zufall, ziehung::kennungen(1));
+    m_stand.frage = aufgabenbuch::ziehe(m_zufall, aufgabenbuch::aufgabe(1).kennungen);
     zeigeFrage(1, m_stand.frage);
     setzeKnoepfe(m_sichtbar | AbisD, m_bedienbar);
 }
@@ -380,8 +384,7 @@ void Spiel::einfuehrungTakt()
 
 void Spiel::schliesseEinfuehrung()
 {
-    emit panelGeschlossen(urteil::zweitesPanel(m_stand.aufgabe) ? Panel::EinfuehrungAbNeun
-                                                                  : Panel::EinfuehrungBisAcht);
+    emit panelGeschlossen(einfuehrungspanel(m_stand.aufgabe));
     // Buttons the task does not use stay hidden, so enabling them does no harm.
     setzeKnoepfe(m_sichtbar, Alle);
     m_stand.einfuehrungSekunden = 0;
@@ -432,7 +435,7 @@ void Spiel::verliere()
     setzeKnoepfe(0, m_bedienbar);
     setzeBalken(false);
     m_zufall.reseed();
-    m_stand.spruch = ziehung::ziehe(m_zufall, ziehung::spruch());
+    m_stand.spruch = aufgabenbuch::ziehe(m_zufall, aufgabenbuch::Sprueche);
     setzeMeldung(spruchText(m_stand.spruch));
     setzeStatus(QStringLiteral("Verloren"));
     emit niederlage();
@@ -480,21 +483,21 @@ void Spiel::zaehleVersuch()
 
 void Spiel::zieheEinsatz(int aufgabe)
 {
-    m_stand.einsatz = ziehung::ziehe(m_zufall, ziehung::einsatz(aufgabe));
+    m_stand.einsatz = aufgabenbuch::ziehe(m_zufall, aufgabenbuch::aufgabe(aufgabe).einsatz);
     emit einsatzGeaendert(m_stand.einsatz);
 }
 
 void Spiel::zieheAnordnung(int aufgabe)
 {
     // A layout drawn twice in a row leaves the buttons where they stand.
-    const int anordnung = ziehung::ziehe(m_zufall, ziehung::buttons());
+    const int anordnung = aufgabenbuch::ziehe(m_zufall, aufgabenbuch::Anordnungen);
     if (anordnung != m_stand.anordnung) {
         m_stand.anordnung = anordnung;
         emit anordnungGeaendert(anordnung);
     }
-    if (ziehung::buttons2(aufgabe).n == 0)
+    if (aufgabenbuch::aufgabe(aufgabe).anordnungAussen.n == 0)
         return;
-    const int aussen = ziehung::ziehe(m_zufall, ziehung::buttons2(aufgabe));
+    const int aussen = aufgabenbuch::ziehe(m_zufall, aufgabenbuch::aufgabe(aufgabe).anordnungAussen);
     if (aussen != m_stand.anordnungAussen) {
         m_stand.anordnungAussen = aussen;
         emit anordnungAussenGeaendert(aussen);
@@ -503,7 +506,7 @@ void Spiel::zieheAnordnung(int aufgabe)
 
 void Spiel::oeffneEinfuehrung(int aufgabe)
 {
-    emit panelGeoeffnet(urteil::zweitesPanel(aufgabe) ? Panel::EinfuehrungAbNeun : Panel::EinfuehrungBisAcht);
+    emit panelGeoeffnet(einfuehrungspanel(aufgabe));
     starteUhr(Taktgeber::Uhr::Einfuehrung);
 }
 
@@ -513,7 +516,7 @@ void Spiel::zeigeFrage(int aufgabe, int frage)
     const Quizfrage *f = Fragenkatalog::finde(aufgabe, frage);
     if (!f)
         return;
-    const int inBenutzung = qMin(Fragenkatalog::knoepfeInBenutzung(aufgabe), int(f->Antworten.size()));
+    const int inBenutzung = qMin(aufgabenbuch::aufgabe(aufgabe).knoepfe, int(f->Antworten.size()));
     emit frageGezeigt(f->Fragetext, f->Antworten.mid(0, inBenutzung));
     m_meldung = f->Fragetext;
     if (f->Foto >= 1)

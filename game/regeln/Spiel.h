@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Aufgabenbuch.h"
 #include "Taktgeber.h"
-#include "Ziehung.h"
 
 #include <QObject>
 #include <QString>
@@ -21,10 +21,10 @@ class Spiel : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int Aufgaben = ziehung::Aufgaben;
+    static constexpr int Aufgaben = aufgabenbuch::Aufgaben;
     // The value `aufgabe` takes when the last task has been answered right.
     static constexpr int AlleGeloest = Aufgaben + 1;
-    static constexpr int Antwortknoepfe = 8;
+    static constexpr int Antwortknoepfe = aufgabenbuch::Antwortknoepfe;
 
     enum class Phase {
         Start,          // start screen: the start picture leads on

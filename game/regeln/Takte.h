@@ -35,6 +35,7 @@ constexpr int BonusEndetBei = 5;
 // Thirty seconds of countdown; the bar turns warmer with 200, 150, 100 and
 // 50 ticks left.
 constexpr int CountdownTakte = 300;
+constexpr int CountdownSekunden = std::chrono::duration_cast<std::chrono::seconds>(intervall::Countdown * CountdownTakte).count();
 constexpr int FarbstufenAb[] = {200, 150, 100, 50};
 
 } // namespace takte

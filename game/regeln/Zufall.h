@@ -7,7 +7,8 @@
 #include <random>
 
 // The one source of chance. Draws take the next r (0 <= r < 1) and give
-// int(n * r + a), i.e. a..a+n-1 with equal chance.
+// a + int(n * r), i.e. a..a+n-1 with equal chance. Adding a before cutting
+// off would round the highest r (1 - 2^-53) up to a + n for some n and a.
 class Zufall
 {
 public:
@@ -15,7 +16,7 @@ public:
     virtual void reseed() = 0;
     virtual double next() = 0;
 
-    int ziehe(int n, int a) { return static_cast<int>(n * next() + a); }
+    int ziehe(int n, int a) { return a + static_cast<int>(n * next()); }
 };
 
 // Seeded from a high-resolution clock mixed with a counter, so that two

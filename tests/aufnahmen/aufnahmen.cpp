@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     HauptfensterUi &ui = t.ui();
     // The answers go to the game itself: a click would leave its button red
     // under the mouse in the pictures.
-    Spielrunde runde = t.runde();
+    Spielrunde runde{t.spiel(), t.zufall, t.uhr};
     aufnahme(&f, "start");
     klickeAuf(ui.highscoreBild);
     aufnahme(&f, "highscore_leer");
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     aufnahme(&f, "aufgabe01_richtig");
     // Tasks 2 to 15, each with its own layout and a question from the middle of its pool.
     for (int k = 2; k <= 15; ++k) {
-        runde.naechste(ziehung::einsatz(k).a + 1, (k % 8) + 1, k == 15 ? 3 + k % 4 : 1 + k % 2, ziehung::kennungen(k).a + 7);
+        runde.naechste(aufgabenbuch::aufgabe(k).einsatz.a + 1, (k % 8) + 1, k == 15 ? 3 + k % 4 : 1 + k % 2, aufgabenbuch::aufgabe(k).kennungen.a + 7);
         aufnahme(&f, qPrintable(QStringLiteral("aufgabe%1_panel").arg(k, 2, 10, QLatin1Char('0'))));
         t.panelAbwarten();
         aufnahme(&f, qPrintable(QStringLiteral("aufgabe%1_frage").arg(k, 2, 10, QLatin1Char('0'))));

@@ -196,7 +196,7 @@ void TestAufgaben::panelInhalt()
         Rahmen *panel = zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht;
         QVERIFY(panel->isHidden());
         QVERIFY(!ui.aufgabenBilder[aufgabe - 1]->isHidden());
-        t.naechste(ziehung::einsatz(aufgabe).a, 1, aufgabe == 15 ? 3 : 1, ziehung::kennungen(aufgabe).a);
+        t.naechste(aufgabenbuch::aufgabe(aufgabe).einsatz.a, 1, aufgabe == 15 ? 3 : 1, aufgabenbuch::aufgabe(aufgabe).kennungen.a);
     }
     const bool zweites = aufgabe >= 9;
     Rahmen *panel = zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht;
@@ -241,7 +241,7 @@ void TestAufgaben::panelTakte()
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
         t.richtig();
-        t.naechste(ziehung::einsatz(aufgabe).a, 1, 1, ziehung::kennungen(aufgabe).a);
+        t.naechste(aufgabenbuch::aufgabe(aufgabe).einsatz.a, 1, 1, aufgabenbuch::aufgabe(aufgabe).kennungen.a);
     }
     const bool zweites = aufgabe >= 9;
     Rahmen *panel = zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht;

@@ -26,7 +26,6 @@ private slots:
     void sichtbarkeitUndTitel();
     void praesentation_data();
     void praesentation();
-    void fehlenderDatensatz();
     void hover();
     void aussehen_data();
     void aussehen();
@@ -127,7 +126,7 @@ void TestKnoepfe::buttons2()
     t.richtig();
     const QList<QPoint> vorher = plaetze(ui, 4);
     const QList<QPoint> aBisD = plaetze(ui, 0);
-    t.naechste(ziehung::einsatz(aufgabe).a, 1, wahl, ziehung::kennungen(aufgabe).a);
+    t.naechste(aufgabenbuch::aufgabe(aufgabe).einsatz.a, 1, wahl, aufgabenbuch::aufgabe(aufgabe).kennungen.a);
     QCOMPARE(t.stand().anordnungAussen, wahl);
     const QList<QPoint> nachher = plaetze(ui, 4);
     for (int i = 0; i < 4; ++i)
@@ -225,12 +224,12 @@ void TestKnoepfe::praesentation()
         t.richtig();
         for (int i = 0; i < 8; ++i)
             vorherigeBeschriftungen << ui.antworten[i]->text();
-        t.naechste(ziehung::einsatz(aufgabe).a, 1, aufgabe == 15 ? 3 : 1, id);
+        t.naechste(aufgabenbuch::aufgabe(aufgabe).einsatz.a, 1, aufgabe == 15 ? 3 : 1, id);
     }
     const Quizfrage *frage = Fragenkatalog::finde(aufgabe, id);
     QVERIFY(frage);
     QCOMPARE(ui.meldung->text(), frage->Fragetext);
-    const int inBenutzung = Fragenkatalog::knoepfeInBenutzung(aufgabe);
+    const int inBenutzung = aufgabenbuch::aufgabe(aufgabe).knoepfe;
     QCOMPARE(frage->Antworten.size(), inBenutzung);
     for (int i = 0; i < 8; ++i) {
         if (i < inBenutzung)
@@ -252,31 +251,6 @@ void TestKnoepfe::praesentation()
         t.naechste(10, 1, 0, 81);
         QVERIFY(!ui.fotos[foto - 1]->isVisible());
     }
-}
-
-void TestKnoepfe::fehlenderDatensatz()
-{
-    Spieltisch t;
-    HauptfensterUi &ui = t.ui();
-    t.starte(QStringLiteral("Vera"), 1, 5, 1, 1);
-    t.spieleBis(2);
-    t.richtig();
-    const QString frage = ui.meldung->text();
-    QStringList beschriftungen;
-    for (int i = 0; i < 8; ++i)
-        beschriftungen << ui.antworten[i]->text();
-    // A chance beyond its range draws id 61 for task 3, whose pool has no such record.
-    t.zufall.lege(10, ziehung::einsatz(3).n, ziehung::einsatz(3).a);
-    t.zufall.lege(1, ziehung::buttons().n, ziehung::buttons().a);
-    t.zufall.legeRoh(1.0);
-    klickeAuf(ui.naechsteBisAcht);
-    QCOMPARE(t.stand().frage, 61);
-    QCOMPARE(ui.meldung->text(), frage);
-    for (int i = 0; i < 8; ++i)
-        QCOMPARE(ui.antworten[i]->text(), beschriftungen.at(i));
-    // Task 4's record with that id has a photograph; it does not come up here.
-    for (Bild *b : ui.fotos)
-        QVERIFY(b->isHidden());
 }
 
 void TestKnoepfe::hover()

@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <array>
+
 class TestSpielablauf : public QObject
 {
     Q_OBJECT
@@ -174,7 +176,7 @@ void TestSpielablauf::niederlage()
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
         t.richtig();
-        t.naechste(ziehung::einsatz(aufgabe).a, 1, aufgabe == 15 ? 3 : 1, id);
+        t.naechste(aufgabenbuch::aufgabe(aufgabe).einsatz.a, 1, aufgabe == 15 ? 3 : 1, id);
     }
     t.panelAbwarten();
     QCOMPARE(t.stand().aufgabe, aufgabe);
@@ -343,7 +345,7 @@ void TestSpielablauf::neuerVersuchNach()
 
     Spieltisch t;
     HauptfensterUi &ui = t.ui();
-    t.oeffneAufgabe(aufgabe, ziehung::kennungen(aufgabe).a);
+    t.oeffneAufgabe(aufgabe, aufgabenbuch::aufgabe(aufgabe).kennungen.a);
     QCOMPARE(t.stand().aufgabe, aufgabe);
     QVERIFY(t.spiel().laeuft(Uhr::Countdown));
     if (sieg) {
@@ -462,14 +464,15 @@ void TestSpielablauf::ziehungenUndReseeds()
         t.richtig();
         QCOMPARE(t.stand().aufgabe, k);
         const int vorher = t.zufall.protokoll.size();
-        const int hoechsterEinsatz = ziehung::einsatz(k).a + ziehung::einsatz(k).n - 1;
-        const int hoechsteId = ziehung::kennungen(k).a + ziehung::kennungen(k).n - 1;
+        // The highest stake and the last id of task k, written out here.
+        const int hoechsterEinsatz = std::array{0, 15, 15, 20, 20, 30, 30, 40, 40, 50, 50, 60, 80, 90, 110, 200}[k];
+        const int hoechsteId = 20 * k;
         t.zufall.legeRoh(0.9999999);
         t.zufall.legeRoh(0.9999999);
         if (k >= 14)
             t.zufall.legeRoh(0.9999999);
         t.zufall.legeRoh(0.9999999);
-        k <= 8 ? klickeAuf(ui.naechsteBisAcht) : klickeAuf(ui.naechsteAbNeun);
+        klickeAuf(k < 9 ? ui.naechsteBisAcht : ui.naechsteAbNeun);
         QCOMPARE(t.zufall.protokoll.mid(vorher), k >= 14 ? QStringLiteral("RnnnRn") : QStringLiteral("RnnRn"));
         QCOMPARE(t.stand().einsatz, hoechsterEinsatz);
         QCOMPARE(t.ui().einsatzAnzeige->text(), QString::number(hoechsterEinsatz));

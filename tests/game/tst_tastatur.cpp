@@ -119,7 +119,7 @@ void oeffneMitAnordnung(Spieltisch &t, int k, int innen, int aussen)
         t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
         t.spieleBis(k - 1);
         t.richtig();
-        t.naechste(ziehung::einsatz(k).a, innen, aussen, ziehung::kennungen(k).a);
+        t.naechste(aufgabenbuch::aufgabe(k).einsatz.a, innen, aussen, aufgabenbuch::aufgabe(k).kennungen.a);
     }
     t.panelAbwarten();
 }
@@ -339,15 +339,15 @@ void TestTastatur::spielMitTasten()
         QCOMPARE(t.stand().punktestand, punkte);
         if (k < 15) {
             const int n = k + 1;
-            t.zufall.lege(ziehung::einsatz(n).a, ziehung::einsatz(n).n, ziehung::einsatz(n).a);
+            t.zufall.lege(aufgabenbuch::aufgabe(n).einsatz.a, aufgabenbuch::aufgabe(n).einsatz.n, aufgabenbuch::aufgabe(n).einsatz.a);
             t.zufall.lege(1, 8, 1);
             if (n == 14)
                 t.zufall.lege(1, 2, 1);
             if (n == 15)
                 t.zufall.lege(3, 4, 3);
-            t.zufall.lege(ziehung::kennungen(n).a, ziehung::kennungen(n).n, ziehung::kennungen(n).a);
+            t.zufall.lege(aufgabenbuch::aufgabe(n).kennungen.a, aufgabenbuch::aufgabe(n).kennungen.n, aufgabenbuch::aufgabe(n).kennungen.a);
             taste(t, Qt::Key_Return); // nächste Aufgabe
-            QVERIFY(n <= 8 ? ui.einfuehrungBisAcht->isVisible() : ui.einfuehrungAbNeun->isVisible());
+            QVERIFY(n < 9 ? ui.einfuehrungBisAcht->isVisible() : ui.einfuehrungAbNeun->isVisible());
         }
     }
     if (!verlorenIn)
@@ -590,11 +590,11 @@ void TestTastatur::langeNamen()
             QCOMPARE(fuerVorleser, name);
         }
     };
-    t.zufall.lege(1, ziehung::bonus().n, ziehung::bonus().a);
+    t.zufall.lege(1, aufgabenbuch::Bonuswahl.n, aufgabenbuch::Bonuswahl.a);
     taste(t, Qt::Key_1);
-    t.zufall.lege(5, ziehung::einsatz(1).n, ziehung::einsatz(1).a);
-    t.zufall.lege(1, ziehung::buttons().n, ziehung::buttons().a);
-    t.zufall.lege(1, ziehung::kennungen(1).n, ziehung::kennungen(1).a);
+    t.zufall.lege(5, aufgabenbuch::aufgabe(1).einsatz.n, aufgabenbuch::aufgabe(1).einsatz.a);
+    t.zufall.lege(1, aufgabenbuch::Anordnungen.n, aufgabenbuch::Anordnungen.a);
+    t.zufall.lege(1, aufgabenbuch::aufgabe(1).kennungen.n, aufgabenbuch::aufgabe(1).kennungen.a);
     t.uhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
     QVERIFY(ui.spielerAnzeige->isVisible());
     lesbar(ui.spielerAnzeige, ui.spielerAnzeige->text(), ui.spielerAnzeige->contentsRect().width(),
@@ -605,7 +605,7 @@ void TestTastatur::langeNamen()
     // A record under that name: the highscore panel shows its holder.
     t.panelAbwarten();
     t.richtig();
-    t.naechste(ziehung::einsatz(2).a, 1, 1, ziehung::kennungen(2).a);
+    t.naechste(aufgabenbuch::aufgabe(2).einsatz.a, 1, 1, aufgabenbuch::aufgabe(2).kennungen.a);
     t.panelAbwarten();
     t.falsch();
     klickeAuf(ui.highscoreBild);

@@ -140,11 +140,11 @@ void TestVorleser::ansagen()
         klickeAuf(ui.nameWeiterBild);
         ruhe();
         if (bis(Bonus)) {
-            t.zufall.lege(2, ziehung::bonus().n, ziehung::bonus().a);
+            t.zufall.lege(2, aufgabenbuch::Bonuswahl.n, aufgabenbuch::Bonuswahl.a);
             klickeAuf(ui.bonusBilder[0]);
-            t.zufall.lege(5, ziehung::einsatz(1).n, ziehung::einsatz(1).a);
-            t.zufall.lege(1, ziehung::buttons().n, ziehung::buttons().a);
-            t.zufall.lege(1, ziehung::kennungen(1).n, ziehung::kennungen(1).a);
+            t.zufall.lege(5, aufgabenbuch::aufgabe(1).einsatz.n, aufgabenbuch::aufgabe(1).einsatz.a);
+            t.zufall.lege(1, aufgabenbuch::Anordnungen.n, aufgabenbuch::Anordnungen.a);
+            t.zufall.lege(1, aufgabenbuch::aufgabe(1).kennungen.n, aufgabenbuch::aufgabe(1).kennungen.a);
             if (schritt == Einfuehrung)
                 m_gehoert.clear();
             t.uhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
@@ -159,7 +159,7 @@ void TestVorleser::ansagen()
     if (schritt > Frage)
         m_gehoert.clear();
     if (schritt == Falsch || schritt == Zeit || schritt == NeuerVersuch)
-        t.zufall.lege(1, ziehung::spruch().n, ziehung::spruch().a);
+        t.zufall.lege(1, aufgabenbuch::Sprueche.n, aufgabenbuch::Sprueche.a);
     switch (schritt) {
     case Richtig:
         t.richtig();

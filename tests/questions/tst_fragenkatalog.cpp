@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Aufgabenbuch.h"
 #include "Fragenkatalog.h"
 #include "FragenkatalogDatei.h"
 
@@ -24,7 +25,7 @@ using namespace Fragenkatalog;
 
 namespace {
 
-// The twenty people of the photo task, Image1..Image20 in order.
+// The twenty people of the photo task, photographs 1..20 in order.
 const QStringList fotoPersonen = {
     "Albert Einstein", "Charlie Chaplin", "Marilyn Monroe", "Elvis Presley",
     "Mahatma Gandhi", "Karl Marx", "Michail Gorbatschow", "Audrey Hepburn",
@@ -36,6 +37,9 @@ const QString abc5 = QStringLiteral("ABCDEFGHIKLMNOPRSTWZ");
 
 int ersteKennung(int aufgabe) { return aufgabe == 1 ? 1 : 20 * aufgabe - 19; }
 int letzteKennung(int aufgabe) { return aufgabe == 1 ? 40 : 20 * aufgabe; }
+
+// A record carries as many answers as its task has buttons in use.
+int knoepfeInBenutzung(int aufgabe) { return aufgabenbuch::aufgabe(aufgabe).knoepfe; }
 
 // "Jahr: 1991" -> "Jahr", for the detail answers of the record task.
 QString bezeichnung(const QString &antwort)
@@ -307,8 +311,6 @@ private slots:
     void initTestCase();
     void schriftKenntJedesZeichen();
 
-    void knoepfe_data();
-    void knoepfe();
 
     void bestandJeAufgabe();
     void markierungenVerteilenSichAufDieKnoepfe();
@@ -367,23 +369,6 @@ void TestFragenkatalog::schriftKenntJedesZeichen()
         const QString zeichen = QString::fromUcs4(fehlt.data(), fehlt.size());
         QVERIFY2(fehlt.isEmpty(), qPrintable(QStringLiteral("%1 fehlt: %2").arg(datei, zeichen)));
     }
-}
-
-void TestFragenkatalog::knoepfe_data()
-{
-    QTest::addColumn<int>("aufgabe");
-    QTest::addColumn<int>("knoepfe");
-    const int erwartet[] = {0, 4, 4, 2, 4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 6, 8, 0};
-    for (int a = 0; a <= 16; ++a)
-        QTest::addRow("Aufgabe %d", a) << a << erwartet[a];
-    QTest::addRow("Aufgabe -1") << -1 << 0;
-}
-
-void TestFragenkatalog::knoepfe()
-{
-    QFETCH(int, aufgabe);
-    QFETCH(int, knoepfe);
-    QCOMPARE(knoepfeInBenutzung(aufgabe), knoepfe);
 }
 
 void TestFragenkatalog::bestandJeAufgabe()

@@ -64,6 +64,8 @@ private slots:
     void bonus_data();
     void bonus();
     void einfuehrung();
+    void ergebnisruhe_data();
+    void ergebnisruhe();
     void countdownFarben();
     void rekord_data();
     void rekord();
@@ -342,6 +344,39 @@ void TestSpiel::einfuehrung()
     t.uhr.vergehe(1ms);
     QCOMPARE(geschlossen.size(), 2);
     QVERIFY(s.laeuft(Uhr::Countdown));
+}
+
+// The step key that came by habit 0.7 s after an answer must find a result
+// screen still resting: it rests one and a half seconds, to the millisecond.
+void TestSpiel::ergebnisruhe_data()
+{
+    QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<int>("wie"); // 0: wrong answer, 1: time up, 2: right answer (the victory)
+    QTest::newRow("defeat by a wrong answer") << 3 << 0;
+    QTest::newRow("defeat by time") << 1 << 1;
+    QTest::newRow("victory") << 15 << 2;
+}
+
+void TestSpiel::ergebnisruhe()
+{
+    QFETCH(int, aufgabe);
+    QFETCH(int, wie);
+    Tisch t;
+    Spielrunde r = t.runde();
+    QVERIFY(r.oeffneAufgabe(aufgabe, aufgabenbuch::aufgabe(aufgabe).kennungen.a));
+    QVERIFY(!t.spiel->ergebnisFrisch());
+    if (wie == 0)
+        r.falsch();
+    else if (wie == 1)
+        r.countdown(takte::CountdownTakte);
+    else
+        r.richtig();
+    QCOMPARE(t.spiel->phase(), wie == 2 ? Spiel::Phase::Sieg : Spiel::Phase::Niederlage);
+    QVERIFY(t.spiel->ergebnisFrisch());
+    t.uhr.vergehe(1499ms);
+    QVERIFY(t.spiel->ergebnisFrisch());
+    t.uhr.vergehe(1ms);
+    QVERIFY(!t.spiel->ergebnisFrisch());
 }
 
 void TestSpiel::countdownFarben()

@@ -8,17 +8,23 @@
 #include <QString>
 
 #include <deque>
+#include <stdexcept>
+#include <string>
 
 // Chance under a test's control: gives the values lined up, in order, then
 // `danach` for ever. It writes down every reseed (R) and every draw (n), so a
 // test can see where each reseed falls, and notes when the line ran dry.
+// Like the real chance it gives only 0 <= r < 1: a value outside, or a
+// draw outside its range, is refused with std::out_of_range, so that no
+// test can make the game draw what a player never meets.
 class SkriptZufall final : public Zufall
 {
 public:
     explicit SkriptZufall(const QList<double> &werte = {}, double danach = 0.0)
-        : folge(werte.begin(), werte.end())
-        , m_danach(danach)
+        : m_danach(pruefe(danach))
     {
+        for (double r : werte)
+            legeRoh(r);
     }
 
     void reseed() override
@@ -40,8 +46,14 @@ public:
     }
 
     // Lines up the r that makes ziehe(n, a) give `wert`.
-    void lege(int wert, int n, int a) { folge.push_back((wert - a + 0.5) / n); }
-    void legeRoh(double r) { folge.push_back(r); }
+    void lege(int wert, int n, int a)
+    {
+        if (wert < a || wert >= a + n)
+            throw std::out_of_range("no draw of " + std::to_string(n) + " from " + std::to_string(a) + " gives "
+                                    + std::to_string(wert));
+        folge.push_back((wert - a + 0.5) / n);
+    }
+    void legeRoh(double r) { folge.push_back(pruefe(r)); }
 
     std::deque<double> folge;
     int reseeds = 0;
@@ -50,5 +62,12 @@ public:
     bool leerGelaufen = false;
 
 private:
+    static double pruefe(double r)
+    {
+        if (!(r >= 0.0 && r < 1.0))
+            throw std::out_of_range("chance gives 0 <= r < 1, not " + std::to_string(r));
+        return r;
+    }
+
     double m_danach;
 };

@@ -32,6 +32,35 @@ inline void klickeAuf(QWidget *w, Qt::KeyboardModifiers tasten = {})
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, tasten, w->mapTo(fenster, w->rect().center()));
 }
 
+// Moves as clicks in the main window, where the player makes them.
+class Klickweg final : public Zugweg
+{
+public:
+    explicit Klickweg(HauptfensterUi &ui)
+        : m_ui(ui)
+    {
+    }
+    void starte(Spiel &) override { klickeAuf(m_ui.startBild); }
+    // A null name confirms the field as it is.
+    void bestaetigeName(Spiel &, const QString &name) override
+    {
+        if (!name.isNull())
+            m_ui.namensfeld->setText(name);
+        klickeAuf(m_ui.nameWeiterBild);
+    }
+    void waehleBonus(Spiel &) override { klickeAuf(m_ui.bonusBilder[0]); }
+    void antworte(Spiel &, int knopf) override { klickeAuf(m_ui.antworten[knopf]); }
+    // The picture of the panel the next task opens in.
+    void naechsteAufgabe(Spiel &s) override
+    {
+        const bool zweites = aufgabenbuch::aufgabe(s.stand().aufgabe).panel == aufgabenbuch::Panel::AbNeun;
+        klickeAuf(zweites ? m_ui.naechsteAbNeun : m_ui.naechsteBisAcht);
+    }
+
+private:
+    HauptfensterUi &m_ui;
+};
+
 class Spieltisch
 {
 public:
@@ -42,15 +71,18 @@ public:
     // A new window on the same file, as after a restart of the program.
     void oeffne()
     {
+        m_weg.reset();
         f.reset();
         f = std::make_unique<Hauptfenster>(datei(), zufall, &uhr);
+        m_weg = std::make_unique<Klickweg>(f->widgets());
         f->show();
     }
 
     HauptfensterUi &ui() { return f->widgets(); }
     Spiel &spiel() { return f->spiel(); }
     const Spiel::Stand &stand() { return f->spiel().stand(); }
-    Spielrunde runde() { return {f->spiel(), zufall, uhr}; }
+    // The same moves, made by clicks.
+    Spielrunde runde() { return {f->spiel(), zufall, uhr, m_weg.get()}; }
 
     QByteArray bytes() const
     {
@@ -67,66 +99,34 @@ public:
     // Start picture, name, bonus pick and the two and a half seconds after
     // it: task 1's panel is open afterwards. A null `name` confirms the
     // field as it is.
-    void starte(const QString &name, int bonus, int punkte, int buttons, int id)
+    bool starte(const QString &name, int bonus, int punkte, int anordnung, int id)
     {
-        klickeAuf(ui().startBild);
-        if (!name.isNull())
-            ui().namensfeld->setText(name);
-        klickeAuf(ui().nameWeiterBild);
-        zufall.lege(bonus, ziehung::bonus().n, ziehung::bonus().a);
-        klickeAuf(ui().bonusBilder[0]);
-        zufall.lege(punkte, ziehung::einsatz(1).n, ziehung::einsatz(1).a);
-        zufall.lege(buttons, ziehung::buttons().n, ziehung::buttons().a);
-        zufall.lege(id, ziehung::kennungen(1).n, ziehung::kennungen(1).a);
-        uhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
+        return runde().beginne(name, bonus, punkte, anordnung, id);
     }
 
     // Lets the open intro panel run its seven seconds.
     void panelAbwarten() { runde().einfuehrungAbwarten(); }
 
     // Clicks the next-task picture with the draws of the task it prepares.
-    void naechste(int punkte, int buttons, int buttons2, int id)
-    {
-        const int k = stand().aufgabe;
-        runde().legeAufgabe(k, punkte, buttons, buttons2, id);
-        klickeAuf(k <= 8 ? ui().naechsteBisAcht : ui().naechsteAbNeun);
-    }
+    void naechste(int punkte, int anordnung, int aussen, int id) { runde().naechste(punkte, anordnung, aussen, id); }
 
-    void klicke(int knopf) { klickeAuf(ui().antworten[knopf]); }
-    void richtig() { klicke(Spielrunde::rechterKnopf(stand().aufgabe, stand().frage)); }
-    void falsch() { klicke(Spielrunde::falscherKnopf(stand().aufgabe, stand().frage)); }
+    void klicke(int knopf) { runde().klicke(knopf); }
+    void richtig() { runde().richtig(); }
+    void falsch() { runde().falsch(); }
 
     // Plays right answers until task `bis` is open and its countdown runs;
     // every task takes the lowest id of its pool and the lowest stake.
-    void spieleBis(int bis)
-    {
-        panelAbwarten();
-        while (stand().aufgabe < bis) {
-            richtig();
-            const int k = stand().aufgabe;
-            naechste(ziehung::einsatz(k).a, 1, ziehung::buttons2(k).a, ziehung::kennungen(k).a);
-            panelAbwarten();
-        }
-    }
+    bool spieleBis(int bis) { return runde().spieleBis(bis); }
 
     // Task k open with question `id` on show and its countdown running.
-    void oeffneAufgabe(int k, int id)
-    {
-        starte(QString(), 1, ziehung::einsatz(1).a, 1, k == 1 ? id : 1);
-        panelAbwarten();
-        while (stand().aufgabe < k) {
-            richtig();
-            const int n = stand().aufgabe;
-            naechste(ziehung::einsatz(n).a, 1, ziehung::buttons2(n).a, n == k ? id : ziehung::kennungen(n).a);
-            panelAbwarten();
-        }
-    }
+    bool oeffneAufgabe(int k, int id) { return runde().oeffneAufgabe(k, id); }
 
     SkriptZufall zufall;
     Handuhr uhr;
     std::unique_ptr<Hauptfenster> f;
 
 private:
+    std::unique_ptr<Klickweg> m_weg;
     QTemporaryDir m_ordner;
 };
 

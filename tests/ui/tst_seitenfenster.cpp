@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Beschriftung.h"
+#include "Aufgabenbuch.h"
 #include "Bild.h"
 #include "Bilder.h"
-#include "Spiel.h"
 #include "Cheats.h"
-#include "Ziehung.h"
 #include "Info.h"
 #include "Inhalt.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
 #include "Regeln.h"
+#include "Spiel.h"
 #include "Spieltisch.h"
 #include "Twips.h"
 
@@ -330,15 +330,18 @@ void TstSeitenfenster::regelnLinks()
 void TstSeitenfenster::punktetabelleNenntDieEinsaetze()
 {
     Regeln *w = Regeln::zeige();
+    // Written out here, not computed from the task book the window reads.
+    const char *const zeilen[] = {
+        "1. Aufgabe      5-15 Punkte",    "2. Aufgabe      10-15 Punkte",  "3. Aufgabe      10-20 Punkte",
+        "4. Aufgabe      15-20 Punkte",   "5. Aufgabe      10-30 Punkte",  "6. Aufgabe      20-30 Punkte",
+        "7. Aufgabe      10-40 Punkte",   "8. Aufgabe      20-40 Punkte",  "9. Aufgabe      10-50 Punkte",
+        "10. Aufgabe     20-50 Punkte",   "11. Aufgabe     30-60 Punkte",  "12. Aufgabe     30-80 Punkte",
+        "13. Aufgabe     40-90 Punkte",   "14. Aufgabe     50-110 Punkte", "15. Aufgabe     100-200 Punkte",
+    };
     for (int k = 1; k <= 15; ++k) {
         Beschriftung *zeile = w->punkte().zeilen[k - 1];
         QCOMPARE(zeile->parentWidget(), w->punkte().panel);
-        const ziehung::Bereich e = ziehung::einsatz(k);
-        const QString erwartet = QStringLiteral("%1. Aufgabe%2%3-%4 Punkte")
-                                     .arg(k)
-                                     .arg(QString(k < 10 ? 6 : 5, QLatin1Char(' ')))
-                                     .arg(e.a)
-                                     .arg(e.a + e.n - 1);
+        const QString erwartet = QString::fromLatin1(zeilen[k - 1]);
         QCOMPARE(zeile->text(), erwartet);
         // Tasks 1..8 on the left, 9..15 on the right, each column top down;
         // every line fits its label.

@@ -79,6 +79,9 @@ Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Tak
         taktgeber = m_eigeneUhren.get();
     }
     m_spiel = std::make_unique<Spiel>(zufall, m_rekordbuch, *taktgeber);
+    // Before anything else listens to the game: what it says of the screen
+    // is up to date when the window hears of the game's step.
+    m_anzeige = std::make_unique<Anzeige>(*m_spiel);
 
     ui.setupUi(this, aufgabenbildPlaetze());
     m_konsole = new CheatKonsole({ui.konsole,
@@ -121,11 +124,11 @@ Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Tak
     // The keys follow the buttons wherever a layout has put them.
     connect(m_spiel.get(), &Spiel::anordnungGeaendert, m_tasten, &Tastensteuerung::nummeriere);
     connect(m_spiel.get(), &Spiel::anordnungAussenGeaendert, m_tasten, &Tastensteuerung::nummeriere);
-    connect(m_spiel.get(), &Spiel::knoepfeGeaendert, m_tasten, &Tastensteuerung::nummeriere);
+    connect(m_anzeige.get(), &Anzeige::knoepfeGeaendert, m_tasten, &Tastensteuerung::nummeriere);
     new Fokuswaechter(this);
     // After the focus guard: the focus it leaves on the window when a panel
     // closes goes on to the next control from here.
-    new Vorleser(ui, *m_spiel, this);
+    new Vorleser(ui, *m_spiel, *m_anzeige, this);
     zeigeAnfang();
 
     zentriere(this);
@@ -149,8 +152,8 @@ void Hauptfenster::zeigeAnfang()
     for (Rahmen *r : {ui.einfuehrungBisAcht, ui.einfuehrungAbNeun, ui.highscorePanel, ui.namePanel, ui.bonusPanel})
         gestaltung::panelSchliessen(r);
     ui.bonusErklaerung->setText(aussehen::bonusText());
-    ui.meldung->setText(s.meldung());
-    ui.status->setText(s.status());
+    ui.meldung->setText(m_anzeige->stand().meldung);
+    ui.status->setText(m_anzeige->stand().status);
 
     for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
         ui.antworten[i]->hide();
@@ -165,19 +168,21 @@ void Hauptfenster::zeigeAnfang()
     verstecke({ui.cheatsBild, ui.winnerBild});
 }
 
-Rahmen *Hauptfenster::panel(Spiel::Panel p) const
+Rahmen *Hauptfenster::panel(Anzeige::Panel p) const
 {
     switch (p) {
-    case Spiel::Panel::Namenseingabe:
+    case Anzeige::Panel::Namenseingabe:
         return ui.namePanel;
-    case Spiel::Panel::Bonus:
+    case Anzeige::Panel::Bonus:
         return ui.bonusPanel;
-    case Spiel::Panel::EinfuehrungBisAcht:
+    case Anzeige::Panel::EinfuehrungBisAcht:
         return ui.einfuehrungBisAcht;
-    case Spiel::Panel::EinfuehrungAbNeun:
+    case Anzeige::Panel::EinfuehrungAbNeun:
+        return ui.einfuehrungAbNeun;
+    case Anzeige::Panel::Keins:
         break;
     }
-    return ui.einfuehrungAbNeun;
+    return nullptr;
 }
 
 void Hauptfenster::konsoleSchliessen(bool leeren)
@@ -238,6 +243,7 @@ void Hauptfenster::eingabenVerbinden()
 void Hauptfenster::anzeigenVerbinden()
 {
     Spiel *s = m_spiel.get();
+    Anzeige *a = m_anzeige.get();
     connect(s, &Spiel::punktestandGeaendert, this, [this](int p) { ui.punkteAnzeige->setText(QString::number(p)); });
     connect(s, &Spiel::spielerGeaendert, this, [this](const QString &name) {
         namensanzeige::zeige(ui.spielerAnzeige, name, gestaltung::SpielerPunkt);
@@ -248,28 +254,28 @@ void Hauptfenster::anzeigenVerbinden()
     });
     connect(s, &Spiel::versucheGeaendert, this, [this](int v) { ui.versucheAnzeige->setText(QString::number(v)); });
     connect(s, &Spiel::einsatzGeaendert, this, [this](int p) { ui.einsatzAnzeige->setText(QString::number(p)); });
-    connect(s, &Spiel::meldungGeaendert, ui.meldung, &Beschriftung::setText);
-    connect(s, &Spiel::statusGeaendert, ui.status, &Beschriftung::setText);
-    connect(s, &Spiel::restzeitGeaendert, this, [this](int rest, int stufe) {
+    connect(a, &Anzeige::meldungGeaendert, ui.meldung, &Beschriftung::setText);
+    connect(a, &Anzeige::statusGeaendert, ui.status, &Beschriftung::setText);
+    connect(a, &Anzeige::balkenGeaendert, this, [this](int rest, int stufe) {
         ui.countdownBalken->setX2(gestaltung::BalkenLinks + rest * aussehen::BalkenSchritt);
         ui.countdownBalken->setFarbe(QColor(farbeAusBgr(gestaltung::CountdownFarben[stufe])));
     });
-    connect(s, &Spiel::balkenSichtbarGeaendert, ui.countdownBalken, &QWidget::setVisible);
+    connect(a, &Anzeige::balkenSichtbarGeaendert, ui.countdownBalken, &QWidget::setVisible);
 
-    connect(s, &Spiel::panelGeoeffnet, this, [this](Spiel::Panel p) { gestaltung::panelOeffnen(panel(p)); });
-    connect(s, &Spiel::panelGeschlossen, this, [this](Spiel::Panel p) {
+    connect(a, &Anzeige::panelGeoeffnet, this, [this](Anzeige::Panel p) { gestaltung::panelOeffnen(panel(p)); });
+    connect(a, &Anzeige::panelGeschlossen, this, [this](Anzeige::Panel p) {
         gestaltung::panelSchliessen(panel(p));
-        if (p != Spiel::Panel::EinfuehrungBisAcht && p != Spiel::Panel::EinfuehrungAbNeun)
+        if (p != Anzeige::Panel::EinfuehrungBisAcht && p != Anzeige::Panel::EinfuehrungAbNeun)
             return;
         // An introduction panel shows nothing of its task once closed.
-        const bool zweites = p == Spiel::Panel::EinfuehrungAbNeun;
+        const bool zweites = p == Anzeige::Panel::EinfuehrungAbNeun;
         (zweites ? ui.weiterAbNeun : ui.weiterBisAcht)->hide();
         for (int k = 1; k <= Spiel::Aufgaben; ++k) {
             if (imZweitenPanel(k) == zweites)
                 ui.aufgabenBilder[k - 1]->hide();
         }
     });
-    connect(s, &Spiel::einfuehrungGeschrieben, this, [this](int k) {
+    connect(s, &Spiel::aufgabeErreicht, this, [this](int k) {
         const bool zweites = imZweitenPanel(k);
         ui.aufgabenBilder[k - 1]->show();
         (zweites ? ui.titelAbNeun : ui.titelBisAcht)->setText(QStringLiteral("%1. Aufgabe").arg(k));
@@ -281,7 +287,11 @@ void Hauptfenster::anzeigenVerbinden()
         (imZweitenPanel(s->stand().aufgabe) ? ui.weiterAbNeun : ui.weiterBisAcht)->show();
     });
 
-    connect(s, &Spiel::bonusWaehlbarGeaendert, this, [this](bool waehlbar) {
+    connect(a, &Anzeige::bonusWaehlbarGeaendert, this, [this](bool waehlbar) {
+        // The picked picture goes out of use: the focus it held stays in the
+        // panel rather than falling onto the bare window.
+        if (!waehlbar && ui.bonusPanel->isAncestorOf(focusWidget()))
+            ui.bonusPanel->setFocus(Qt::OtherFocusReason);
         for (Bild *b : ui.bonusBilder)
             b->setEnabled(waehlbar);
     });
@@ -294,7 +304,7 @@ void Hauptfenster::anzeigenVerbinden()
 
     connect(s, &Spiel::anordnungGeaendert, this, [this](int wahl) { KnopfLayout::ordneInnen(ui.antworten, wahl); });
     connect(s, &Spiel::anordnungAussenGeaendert, this, [this](int wahl) { KnopfLayout::ordneAussen(ui.antworten, wahl); });
-    connect(s, &Spiel::knoepfeGeaendert, this, [this](int sichtbar, int bedienbar) {
+    connect(a, &Anzeige::knoepfeGeaendert, this, [this](int sichtbar, int bedienbar) {
         for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
             ui.antworten[i]->setVisible(sichtbar & (1 << i));
             ui.antworten[i]->setEnabled(bedienbar & (1 << i));
@@ -305,17 +315,17 @@ void Hauptfenster::anzeigenVerbinden()
         for (int i = 0; i < antworten.size(); ++i)
             ui.antworten[i]->setText(alsBeschriftung(antworten.at(i)));
     });
-    connect(s, &Spiel::fotoGeaendert, this, [this](int foto) {
+    connect(a, &Anzeige::fotoGeaendert, this, [this](int foto) {
         for (int n = 1; n <= int(ui.fotos.size()); ++n)
             ui.fotos[n - 1]->setVisible(n == foto);
     });
-    connect(s, &Spiel::urteilGeaendert, this, [this](bool richtig, bool falsch) {
+    connect(a, &Anzeige::urteilGeaendert, this, [this](bool richtig, bool falsch) {
         ui.richtigBild->setVisible(richtig);
         ui.falschBild->setVisible(falsch);
     });
-    connect(s, &Spiel::weiterGeaendert, this, [this](Spiel::Weiter w) {
-        ui.naechsteBisAcht->setVisible(w == Spiel::Weiter::BisAcht);
-        ui.naechsteAbNeun->setVisible(w == Spiel::Weiter::AbNeun);
+    connect(a, &Anzeige::weiterGeaendert, this, [this](Anzeige::Panel p) {
+        ui.naechsteBisAcht->setVisible(p == Anzeige::Panel::EinfuehrungBisAcht);
+        ui.naechsteAbNeun->setVisible(p == Anzeige::Panel::EinfuehrungAbNeun);
     });
 
     connect(s, &Spiel::namenseingabeBegonnen, ui.spielInfosBild, &QWidget::hide);

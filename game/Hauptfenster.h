@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Anzeige.h"
 #include "HauptfensterUi.h"
 #include "Rekordbuch.h"
 #include "Spiel.h"
@@ -34,6 +35,7 @@ public:
 
     HauptfensterUi &widgets() { return ui; }
     Spiel &spiel() { return *m_spiel; }
+    const Anzeige &anzeige() const { return *m_anzeige; }
 
     // Client area: the controls reach 697 px to the right and 468 px down.
     static constexpr int Breite = 700;
@@ -56,12 +58,13 @@ private:
     void eingabenVerbinden();
     void anzeigenVerbinden();
     void konsoleSchliessen(bool leeren);
-    Rahmen *panel(Spiel::Panel p) const;
+    Rahmen *panel(Anzeige::Panel p) const;
 
     HauptfensterUi ui;
     Rekordbuch m_rekordbuch;
     std::unique_ptr<QtTaktgeber> m_eigeneUhren;
     std::unique_ptr<Spiel> m_spiel;
+    std::unique_ptr<Anzeige> m_anzeige;
     bool m_verlassen = false;
     CheatKonsole *m_konsole = nullptr;
     Tastensteuerung *m_tasten = nullptr;

@@ -58,7 +58,7 @@ bool sichtbar(const QWidget *w)
 
 } // namespace
 
-Vorleser::Vorleser(HauptfensterUi &ui, const Spiel &spiel, QWidget *fenster)
+Vorleser::Vorleser(HauptfensterUi &ui, const Spiel &spiel, const Anzeige &anzeige, QWidget *fenster)
     : QObject(fenster)
     , m_ui(ui)
     , m_spiel(spiel)
@@ -82,27 +82,25 @@ Vorleser::Vorleser(HauptfensterUi &ui, const Spiel &spiel, QWidget *fenster)
     m_ansage->hide();
 
     fenster->installEventFilter(this);
+    m_ui.highscorePanel->installEventFilter(this);
 
     // Each turn is read once the game has finished it: the signal comes
     // first, the texts it is about are written after it.
     connect(&spiel, &Spiel::neuerVersuchBegonnen, this, [this] { spaeter([this] { startbildschirm(); }); });
-    connect(&spiel, &Spiel::panelGeoeffnet, this, [this](Spiel::Panel p) { spaeter([this, p] { panel(p); }); });
+    connect(&anzeige, &Anzeige::panelGeoeffnet, this, [this](Anzeige::Panel p) { spaeter([this, p] { panel(p); }); });
     connect(&spiel, &Spiel::ueberspringbarGeworden, this, [this] {
         fokusAuf(sichtbar(m_ui.weiterAbNeun) ? m_ui.weiterAbNeun : m_ui.weiterBisAcht);
     });
     connect(&spiel, &Spiel::bonusGewonnen, this,
             [this](int punkte) { sage(QStringLiteral("%1 Punkte hast du gewonnen.").arg(punkte)); });
-    connect(&spiel, &Spiel::panelGeschlossen, this, [this](Spiel::Panel p) {
-        if (p == Spiel::Panel::EinfuehrungBisAcht || p == Spiel::Panel::EinfuehrungAbNeun)
-            spaeter([this] { frage(); });
-    });
-    connect(&spiel, &Spiel::urteilGeaendert, this, [this](bool richtig, bool) {
+    connect(&spiel, &Spiel::countdownBegonnen, this, [this] { spaeter([this] { frage(); }); });
+    connect(&spiel, &Spiel::beantwortet, this, [this](bool richtig) {
         if (richtig)
             spaeter([this] { urteil(); });
     });
     connect(&spiel, &Spiel::niederlage, this, [this] { spaeter([this] { ende(false); }); });
     connect(&spiel, &Spiel::sieg, this, [this] { spaeter([this] { ende(true); }); });
-    connect(&spiel, &Spiel::restzeitGeaendert, this, [this](int rest, int) {
+    connect(&spiel, &Spiel::restzeitGeaendert, this, [this](int rest) {
         if (!m_spiel.laeuft(Taktgeber::Uhr::Countdown))
             return;
         for (int sekunden : Warnungen) {
@@ -117,22 +115,24 @@ void Vorleser::spaeter(std::function<void()> schritt)
     QTimer::singleShot(0, this, std::move(schritt));
 }
 
-void Vorleser::panel(Spiel::Panel p)
+void Vorleser::panel(Anzeige::Panel p)
 {
     switch (p) {
-    case Spiel::Panel::Namenseingabe:
+    case Anzeige::Panel::Keins:
+        break;
+    case Anzeige::Panel::Namenseingabe:
         sage(m_ui.nameAufforderung->text());
         sage(QStringLiteral("Weiter mit Return."));
         break;
-    case Spiel::Panel::Bonus:
+    case Anzeige::Panel::Bonus:
         sage(name(m_ui.bonusChanceBild));
         sage(m_ui.bonusErklaerung->text());
         sage(QStringLiteral("Wähle mit 1, 2 oder 3."));
         fokusAuf(m_ui.bonusBilder[0]);
         break;
-    case Spiel::Panel::EinfuehrungBisAcht:
-    case Spiel::Panel::EinfuehrungAbNeun: {
-        const bool zweites = p == Spiel::Panel::EinfuehrungAbNeun;
+    case Anzeige::Panel::EinfuehrungBisAcht:
+    case Anzeige::Panel::EinfuehrungAbNeun: {
+        const bool zweites = p == Anzeige::Panel::EinfuehrungAbNeun;
         sage(m_ui.status->text());
         sage(QStringLiteral("Du spielst um %1 Punkte.").arg(m_ui.einsatzAnzeige->text()));
         // Nothing to press before 'weiter' comes: the panel holds the focus,
@@ -145,6 +145,10 @@ void Vorleser::panel(Spiel::Panel p)
 
 bool Vorleser::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    if (objekt == m_ui.highscorePanel && ereignis->type() == QEvent::Show) {
+        spaeter([this] { highscore(); });
+        return false;
+    }
     // The welcome line, once the window is there to be listened to.
     if (objekt == m_fenster && ereignis->type() == QEvent::WindowActivate && !m_begruesst) {
         m_begruesst = true;
@@ -203,6 +207,17 @@ void Vorleser::ausgeben()
     }
     if (!zuerst)
         fokus();
+}
+
+void Vorleser::highscore()
+{
+    sage(name(m_ui.derBesteBild));
+    const QString halter = m_ui.rekordhalterAnzeige->text().trimmed();
+    const QString punkte = m_ui.rekordAnzeige->text();
+    sage(halter.isEmpty() ? QStringLiteral("%1 Punkte.").arg(punkte)
+                          : QStringLiteral("%1 Punkte, von %2.").arg(punkte, halter));
+    sage(QStringLiteral("Zurück mit Return."));
+    fokusAuf(m_ui.zurueckBild);
 }
 
 void Vorleser::startbildschirm()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Anzeige.h"
 #include "Spiel.h"
 
 #include <QObject>
@@ -28,7 +29,7 @@ class Vorleser : public QObject
 {
     Q_OBJECT
 public:
-    Vorleser(HauptfensterUi &ui, const Spiel &spiel, QWidget *fenster);
+    Vorleser(HauptfensterUi &ui, const Spiel &spiel, const Anzeige &anzeige, QWidget *fenster);
 
     // Seconds left on the countdown when a warning is spoken.
     static constexpr int Warnungen[] = {10, 5};
@@ -43,7 +44,8 @@ private:
     void fokusAuf(QWidget *w);
 
     void startbildschirm();
-    void panel(Spiel::Panel p);
+    void highscore();
+    void panel(Anzeige::Panel p);
     void frage();
     void urteil();
     void ende(bool gewonnen);

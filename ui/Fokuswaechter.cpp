@@ -59,6 +59,20 @@ QWidget *Fokuswaechter::ersteIn(const QWidget *panel) const
     return nullptr;
 }
 
+QWidget *Fokuswaechter::ersatz(QWidget *geoeffnet) const
+{
+    // The panel that has just opened over the focus, or one still open: a
+    // screen reader then names the panel the player is in, not the bare
+    // window. The window's keys reach it all the same.
+    if (geoeffnet && !abdeckung::verdeckt(geoeffnet))
+        return geoeffnet;
+    for (Rahmen *panel : m_fenster->findChildren<Rahmen *>()) {
+        if (panel->isVisibleTo(m_fenster) && !abdeckung::verdeckt(panel))
+            return panel;
+    }
+    return m_fenster;
+}
+
 void Fokuswaechter::pruefe(QWidget *geoeffnet)
 {
     if (m_prueft)
@@ -76,6 +90,6 @@ void Fokuswaechter::pruefe(QWidget *geoeffnet)
     if (feld && !(fokus && geoeffnet->isAncestorOf(fokus)))
         feld->setFocus(Qt::OtherFocusReason);
     else if (unbrauchbar)
-        m_fenster->setFocus(Qt::OtherFocusReason);
+        ersatz(geoeffnet)->setFocus(Qt::OtherFocusReason);
     m_prueft = false;
 }

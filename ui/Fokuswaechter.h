@@ -10,8 +10,9 @@ class QWidget;
 
 // Keeps the keyboard focus off whatever an open panel covers: covered
 // controls leave the Tab chain while the panel is open, a focus that ends up
-// under a panel goes back to the window, and a panel that asks for text
-// takes the focus to its text field when it opens.
+// under a panel or in a closed one goes to the open panel, or the window
+// where none is open, and a panel that asks for text takes the focus to its
+// text field when it opens.
 class Fokuswaechter : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ private:
 
     void pruefe(QWidget *geoeffnet = nullptr);
     QWidget *ersteIn(const QWidget *panel) const;
+    QWidget *ersatz(QWidget *geoeffnet) const;
 
     QWidget *m_fenster;
     QList<Steuerung> m_steuerungen;

@@ -12,11 +12,11 @@
 class Rekordbuch;
 class Zufall;
 
-// The whole game: what the player does goes in, what the windows are to
-// show comes out as signals, in the order in which it happens. Answering
-// the last task, for one, wins the game (and checks the highscore) before
-// the stake of that task is added; a time-out writes its message over the
-// taunt that the defeat chose. Nothing here looks at a window.
+// The whole game: what the player does goes in, what happens in the game
+// comes out as signals, in the order in which it happens. Answering the
+// last task, for one, wins the game (and checks the highscore) before the
+// stake of that task is added. What the windows make of it is worked out
+// by `Anzeige`; nothing here knows of a screen.
 class Spiel : public QObject
 {
     Q_OBJECT
@@ -27,20 +27,14 @@ public:
     static constexpr int Antwortknoepfe = aufgabenbuch::Antwortknoepfe;
 
     enum class Phase {
-        Start,          // start screen: the start picture leads on
-        Namenseingabe,  // the name panel is open
-        Bonus,          // the bonus panel is open, before and after the pick
+        Start,          // before an attempt: the start picture leads on
+        Namenseingabe,  // the player gives a name
+        Bonus,          // the bonus chance, before and after the pick
         Aufgabe,        // a task's introduction, its countdown, or its verdict
         Niederlage,
         Sieg,
     };
     Q_ENUM(Phase)
-    // The panels that lie over the game while open.
-    enum class Panel { Namenseingabe, Bonus, EinfuehrungBisAcht, EinfuehrungAbNeun };
-    Q_ENUM(Panel)
-    // The picture that leads to the next task after a right answer.
-    enum class Weiter { Keins, BisAcht, AbNeun };
-    Q_ENUM(Weiter)
     enum class Thema { Alltag, Weihnachten, Geister };
     Q_ENUM(Thema)
 
@@ -50,7 +44,6 @@ public:
         int frage = 0;         // id of the question on show
         int anordnung = 0;     // layout of the answer buttons A..D, 1..8
         int anordnungAussen = 0; // layout of E..H, 1..6 (tasks 14 and 15)
-        bool verloren = false; // the attempt has failed
         int einfuehrungSekunden = 0;
         int spruch = 0;        // taunt of the last defeat, 1..5
         int versuche = 0;      // attempts since the last victory
@@ -76,31 +69,13 @@ public:
     // A result screen that has only just appeared: the keys that take the
     // next step leave it alone for a moment.
     bool ergebnisFrisch() const { return laeuft(Taktgeber::Uhr::Ergebnisruhe); }
-    // What the windows show right now, for the one that starts to listen.
-    const QString &meldung() const { return m_meldung; }
-    const QString &status() const { return m_status; }
-    int knoepfeSichtbar() const { return m_sichtbar; }   // bit i = button i
-    int knoepfeBedienbar() const { return m_bedienbar; }
-    bool richtigSichtbar() const { return m_richtig; }
-    bool falschSichtbar() const { return m_falsch; }
-    bool balkenSichtbar() const { return m_balken; }
-    Weiter weiter() const { return m_weiter; }
-    int foto() const { return m_foto; } // 1..20, 0: none
-    bool bonusWaehlbar() const { return m_bonusWaehlbar; }
     bool ueberspringbar() const;
-    // Whether answer button `knopf` (0..7 = A..H) takes an answer now.
+    // Whether answer button `knopf` (0..7 = A..H) takes an answer now: one
+    // the task uses, while its countdown runs.
     bool nimmtAntwort(int knopf) const;
 
     // What to type into the cheat console for a theme.
     static QString code(Thema thema);
-    static const QString &spruchText(int spruch); // 1..5
-    static const QString &zeitmeldung();
-    static const QString &siegText();
-    static const QString &versucheText();
-    static const QString &willkommen();
-    static const QString &naechsterVersuch();
-    // 0..4: full and yellow, then the four warmer colours on ticks 100, 150, 200 and 250.
-    static int farbstufe(int restTakte);
 
     // What the player does.
     void starte();
@@ -121,30 +96,29 @@ signals:
     void rekordGeaendert(const QString &punkte, const QString &halter);
     void versucheGeaendert(int versuche);
     void einsatzGeaendert(int punkte);
-    void meldungGeaendert(const QString &text);
-    void statusGeaendert(const QString &text);
-    // The countdown bar: ticks left of 300, its colour step, and whether it shows.
-    void restzeitGeaendert(int restTakte, int farbstufe);
-    void balkenSichtbarGeaendert(bool sichtbar);
-    void panelGeoeffnet(Spiel::Panel panel);
-    void panelGeschlossen(Spiel::Panel panel);
-    // Task `aufgabe` is written into its still closed introduction panel.
-    void einfuehrungGeschrieben(int aufgabe);
-    void ueberspringbarGeworden();
-    void bonusWaehlbarGeaendert(bool waehlbar);
-    void bonusGewonnen(int punkte);
+    // Countdown ticks left of takte::CountdownTakte.
+    void restzeitGeaendert(int restTakte);
     void anordnungGeaendert(int anordnung);
     void anordnungAussenGeaendert(int anordnung);
-    // Bits 0..7 stand for the buttons A..H.
-    void knoepfeGeaendert(int sichtbar, int bedienbar);
-    // The question and the answers of the buttons in use, A first.
-    void frageGezeigt(const QString &frage, const QStringList &antworten);
-    void fotoGeaendert(int foto);
-    void urteilGeaendert(bool richtigSichtbar, bool falschSichtbar);
-    void weiterGeaendert(Spiel::Weiter weiter);
+
+    // The course of an attempt, in the order a player meets it.
     void namenseingabeBegonnen();
+    void bonusBegonnen();
+    void bonusGewaehlt();
+    void bonusGewonnen(int punkte);
     // The bonus chance is over and task 1 begins.
     void aufgabenBegonnen();
+    // The player has reached task `aufgabe`, before it is drawn.
+    void aufgabeErreicht(int aufgabe);
+    // Stake, layouts and question of task `aufgabe` are drawn; its introduction runs.
+    void aufgabeGestellt(int aufgabe);
+    // The question and the answers of the buttons in use, A first.
+    void frageGezeigt(const QString &frage, const QStringList &antworten);
+    void ueberspringbarGeworden();
+    void countdownBegonnen();
+    void beantwortet(bool richtig);
+    // The countdown ran out; the defeat came just before.
+    void zeitAbgelaufen();
     void niederlage();
     void sieg();
     // Two seconds after a victory: the highscore holds the final score now.
@@ -169,18 +143,10 @@ private:
     void gewinne();     // the last task answered right
     void aktualisiereRekord();
     void zaehleVersuch();
-    void zieheEinsatz(int aufgabe);
+    void stelleAufgabe(int aufgabe);
     void zieheAnordnung(int aufgabe);
     void zeigeFrage(int aufgabe, int frage);
-    void oeffneEinfuehrung(int aufgabe);
 
-    void setzeMeldung(const QString &text);
-    void setzeStatus(const QString &text);
-    void setzeKnoepfe(int sichtbar, int bedienbar);
-    void setzeUrteil(bool richtig, bool falsch);
-    void setzeWeiter(Weiter weiter);
-    void setzeFoto(int foto);
-    void setzeBalken(bool sichtbar);
     void setzeRestTakte(int rest);
     void setzePunktestand(int punkte);
 
@@ -191,14 +157,7 @@ private:
     Phase m_phase = Phase::Start;
     Thema m_thema = Thema::Alltag;
     bool m_laeuft[Taktgeber::Anzahl] = {};
-    QString m_meldung;
-    QString m_status;
-    int m_sichtbar = 0;
-    int m_bedienbar = 0;
-    bool m_richtig = false;
-    bool m_falsch = false;
-    bool m_balken = false;
-    Weiter m_weiter = Weiter::Keins;
-    int m_foto = 0;
-    bool m_bonusWaehlbar = true;
+    bool m_bonusGewaehlt = false;
+    // A right answer waits for the player to go on to the next task.
+    bool m_naechsteBereit = false;
 };

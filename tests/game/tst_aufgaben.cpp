@@ -145,7 +145,7 @@ void TestAufgaben::versuchGespeichertBevorAufgabe1()
     Spieltisch t;
     QByteArray beiAufgabe1;
     // The file as it is the moment task 1 is written into its panel.
-    QObject::connect(&t.spiel(), &Spiel::einfuehrungGeschrieben, &t.spiel(), [&](int n) {
+    QObject::connect(&t.spiel(), &Spiel::aufgabeErreicht, &t.spiel(), [&](int n) {
         if (n == 1)
             beiAufgabe1 = t.bytes();
     });
@@ -339,7 +339,7 @@ void TestAufgaben::countdown()
     QCOMPARE(ui.countdownBalken->farbe(), ::farbe(farbe));
     QVERIFY(ui.countdownBalken->isVisible());
     QVERIFY(t.spiel().laeuft(Uhr::Countdown));
-    QCOMPARE(t.stand().verloren, false);
+    QCOMPARE(t.verloren(), false);
 }
 
 void TestAufgaben::antwortFriertBalkenEin()

@@ -244,7 +244,7 @@ void TestKnoepfe::praesentation()
     t.panelAbwarten();
     t.klicke(rechterKnopf(aufgabe, id));
     QCOMPARE(t.stand().aufgabe, aufgabe + 1);
-    QCOMPARE(t.stand().verloren, false);
+    QCOMPARE(t.verloren(), false);
     // The photograph stays while task 4 is answered; task 5's draw hides it.
     if (foto) {
         QVERIFY(ui.fotos[foto - 1]->isVisible());

@@ -194,7 +194,7 @@ void TestSpielablauf::niederlage()
 
     QCOMPARE(t.zufall.protokoll.mid(vorher.size()), QStringLiteral("Rn"));
     QCOMPARE(t.stand().aufgabe, aufgabe);
-    QCOMPARE(t.stand().verloren, true);
+    QCOMPARE(t.verloren(), true);
     QCOMPARE(t.stand().punktestand, punkte);
     QCOMPARE(ui.punkteAnzeige->text(), QString::number(punkte));
     QCOMPARE(ui.meldung->text(), Sprueche[spruch]);
@@ -241,14 +241,14 @@ void TestSpielablauf::zeitueberschreitung()
         t.uhr.tick(Uhr::Countdown);
     QVERIFY(t.spiel().laeuft(Uhr::Countdown));
     QCOMPARE(ui.countdownBalken->x2(), 2020);
-    QCOMPARE(t.stand().verloren, false);
+    QCOMPARE(t.verloren(), false);
 
     t.zufall.lege(3, 5, 1);
     t.uhr.tick(Uhr::Countdown);
     QCOMPARE(ui.countdownBalken->x2(), 2000);
     QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
     QVERIFY(!ui.countdownBalken->isVisible());
-    QCOMPARE(t.stand().verloren, true);
+    QCOMPARE(t.verloren(), true);
     QCOMPARE(t.stand().spruch, 3);
     // The message replaces the taunt the defeat wrote.
     QCOMPARE(ui.meldung->text(), Zeitmeldung);
@@ -293,7 +293,7 @@ void TestSpielablauf::neuerVersuchNachNiederlage()
     QCOMPARE(ui.status->text(), QString());
     QCOMPARE(t.stand().aufgabe, 0);
     QCOMPARE(t.stand().frage, 0);
-    QCOMPARE(t.stand().verloren, false);
+    QCOMPARE(t.verloren(), false);
     QCOMPARE(t.stand().bonusTakte, 0);
     QCOMPARE(t.stand().anordnung, 4);
     QVERIFY(!ui.countdownBalken->isVisible());
@@ -355,7 +355,7 @@ void TestSpielablauf::neuerVersuchNach()
     } else {
         for (int tick = 0; tick < 300; ++tick)
             t.uhr.tick(Uhr::Countdown);
-        QCOMPARE(t.stand().verloren, true);
+        QCOMPARE(t.verloren(), true);
         QCOMPARE(ui.countdownBalken->x2(), 2000);
     }
 
@@ -383,9 +383,9 @@ void TestSpielablauf::neuerVersuchNach()
     for (int tick = 1; tick < 300; ++tick)
         t.uhr.tick(Uhr::Countdown);
     QCOMPARE(ui.countdownBalken->x2(), 2020);
-    QCOMPARE(t.stand().verloren, false);
+    QCOMPARE(t.verloren(), false);
     t.uhr.tick(Uhr::Countdown);
-    QCOMPARE(t.stand().verloren, true);
+    QCOMPARE(t.verloren(), true);
     QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
 }
 

@@ -157,7 +157,7 @@ void TestTastatur::verdeckterKnopf()
         // The attempt before ends by time-out, with the buttons still enabled.
         t.panelAbwarten();
         zeitAblaufen(t);
-        QCOMPARE(t.stand().verloren, true);
+        QCOMPARE(t.verloren(), true);
         klickeAuf(ui.neuerVersuchBild);
         t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
         QVERIFY(ui.einfuehrungBisAcht->isVisible());
@@ -179,7 +179,7 @@ void TestTastatur::verdeckterKnopf()
         taste(t, Qt::Key_Return);
     }
     QCOMPARE(t.stand().aufgabe, fragen);
-    QCOMPARE(t.stand().verloren, false);
+    QCOMPARE(t.verloren(), false);
     QCOMPARE(t.stand().punktestand, punkte);
     QVERIFY(ui.falschBild->isHidden());
     QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
@@ -320,7 +320,7 @@ void TestTastatur::spielMitTasten()
         const int id = t.stand().frage;
         if (k == verlorenIn) {
             taste(t, ziffer(t, falscherKnopf(k, id)));
-            QCOMPARE(t.stand().verloren, true);
+            QCOMPARE(t.verloren(), true);
             QVERIFY(ui.neuerVersuchBild->isVisible());
             break;
         }
@@ -703,7 +703,7 @@ void TestTastatur::zugangsaktionVerdeckt()
         if (k->isEnabled())
             QVERIFY(geklickt.wait(2000));
         QCOMPARE(t.stand().aufgabe, 1);
-        QCOMPARE(t.stand().verloren, false);
+        QCOMPARE(t.verloren(), false);
     }
     QAccessibleInterface *start = QAccessible::queryAccessibleInterface(ui.startBild);
     QVERIFY(start->actionInterface());

@@ -66,7 +66,7 @@ private slots:
     void einfuehrung();
     void ergebnisruhe_data();
     void ergebnisruhe();
-    void countdownFarben();
+    void countdown();
     void rekord_data();
     void rekord();
     void versuche();
@@ -84,7 +84,6 @@ void TestSpiel::sieg()
     r.spieleBis(15);
     QCOMPARE(t.stand().punktestand, 110 + StakesBis14);
     QCOMPARE(t.stand().einsatz, 100);
-    QCOMPARE(t.spiel->knoepfeSichtbar(), 0xFF);
 
     // What the last answer says, in order: the victory, with its highscore
     // check, comes before the stake of task 15 counts.
@@ -93,23 +92,15 @@ void TestSpiel::sieg()
     connect(&s, &Spiel::rekordGeaendert, &s, [&](const QString &p, const QString &h) { folge << "Rekord " + p + ' ' + h; });
     connect(&s, &Spiel::sieg, &s, [&] { folge << QStringLiteral("Sieg"); });
     connect(&s, &Spiel::punktestandGeaendert, &s, [&](int p) { folge << QStringLiteral("Punkte %1").arg(p); });
-    connect(&s, &Spiel::knoepfeGeaendert, &s, [&](int sichtbar, int bedienbar) {
-        folge << QStringLiteral("Knoepfe %1/%2").arg(sichtbar).arg(bedienbar, 0, 16);
-    });
+    connect(&s, &Spiel::beantwortet, &s, [&](bool richtig) { folge << QStringLiteral("Antwort %1").arg(richtig); });
     QCOMPARE(t.stand().frage, 281);
     s.antworte(2); // id 281: C
     const int ohneLetzten = 110 + StakesBis14;
-    // The buttons go with the victory; the answer's own end then takes A to F out of use.
-    QCOMPARE(folge, QStringList({QStringLiteral("Rekord %1 Anna").arg(ohneLetzten), QStringLiteral("Knoepfe 0/ff"),
-                                 QStringLiteral("Sieg"), QStringLiteral("Punkte %1").arg(ohneLetzten + 100),
-                                 QStringLiteral("Knoepfe 0/c0")}));
+    QCOMPARE(folge, QStringList({QStringLiteral("Antwort 1"), QStringLiteral("Rekord %1 Anna").arg(ohneLetzten),
+                                 QStringLiteral("Sieg"), QStringLiteral("Punkte %1").arg(ohneLetzten + 100)}));
     QCOMPARE(s.phase(), Spiel::Phase::Sieg);
-    QCOMPARE(s.meldung(), Spiel::siegText());
-    QCOMPARE(s.status(), Spiel::versucheText());
-    QVERIFY(s.richtigSichtbar());
-    QCOMPARE(s.weiter(), Spiel::Weiter::Keins);
+    QCOMPARE(t.stand().aufgabe, Spiel::AlleGeloest);
     QVERIFY(!s.laeuft(Uhr::Countdown));
-    QVERIFY(!s.balkenSichtbar());
     // The stored count starts again; the screen keeps how many it took.
     QCOMPARE(t.buch->leseVersuche(), 0);
     QCOMPARE(t.stand().versuche, 1);
@@ -121,7 +112,6 @@ void TestSpiel::sieg()
     QCOMPARE(vollendet.size(), 0);
     t.uhr.vergehe(1ms);
     QCOMPARE(vollendet.size(), 1);
-    QVERIFY(!s.richtigSichtbar());
     QVERIFY(!s.laeuft(Uhr::Siegpause));
     QCOMPARE(t.buch->leseRekord(), QString::number(ohneLetzten + 100));
     QCOMPARE(t.buch->leseRekordhalter(), QStringLiteral("Anna"));
@@ -131,10 +121,8 @@ void TestSpiel::sieg()
     // The next attempt: the start screen again, the bonus can be picked again.
     s.neuerVersuch();
     QCOMPARE(s.phase(), Spiel::Phase::Start);
-    QCOMPARE(s.meldung(), Spiel::naechsterVersuch());
     QCOMPARE(t.stand().aufgabe, 0);
     QCOMPARE(t.stand().frage, 0);
-    QVERIFY(s.bonusWaehlbar());
     r.beginne(QString(), 1, 5, 1, 1);
     QCOMPARE(t.stand().punktestand, 100);
     QCOMPARE(t.stand().spieler, QStringLiteral("Anna"));
@@ -208,12 +196,12 @@ void TestSpiel::niederlage()
     Spiel &s = *t.spiel;
     r.oeffneAufgabe(aufgabe, frage);
     QCOMPARE(t.stand().frage, frage);
-    QCOMPARE(s.knoepfeSichtbar(), (1 << knoepfe) - 1);
     QVERIFY(s.nimmtAntwort(knoepfe - 1));
     QVERIFY(!s.nimmtAntwort(knoepfe));
     const int punkte = t.stand().punktestand;
 
     QSignalSpy niederlagen(&s, &Spiel::niederlage);
+    QSignalSpy zeitAbgelaufen(&s, &Spiel::zeitAbgelaufen);
     t.zufall.lege(3, 5, 1);
     if (zeitUm) {
         r.countdown(takte::CountdownTakte - 1);
@@ -226,15 +214,9 @@ void TestSpiel::niederlage()
         s.antworte(knoepfe - 1);
     }
     QCOMPARE(niederlagen.size(), 1);
+    QCOMPARE(zeitAbgelaufen.size(), zeitUm ? 1 : 0);
     QCOMPARE(s.phase(), Spiel::Phase::Niederlage);
     QCOMPARE(t.stand().spruch, 3);
-    QCOMPARE(s.meldung(), zeitUm ? Spiel::zeitmeldung() : Spiel::spruchText(3));
-    QCOMPARE(s.status(), QStringLiteral("Verloren"));
-    QCOMPARE(s.falschSichtbar(), !zeitUm);
-    QCOMPARE(s.knoepfeSichtbar(), 0);
-    QCOMPARE(s.weiter(), Spiel::Weiter::Keins);
-    QCOMPARE(s.foto(), 0);
-    QVERIFY(!s.balkenSichtbar());
     QVERIFY(!s.laeuft(Uhr::Countdown));
     QCOMPARE(t.stand().aufgabe, aufgabe);
     QCOMPARE(t.stand().punktestand, punkte);
@@ -249,13 +231,11 @@ void TestSpiel::niederlage()
 
     // The next attempt starts from the start screen and counts again.
     s.neuerVersuch();
-    QVERIFY(!s.falschSichtbar());
     QCOMPARE(t.stand().restTakte, takte::CountdownTakte);
     r.beginne(QStringLiteral("Cem"), 3, 7, 2, 5);
     QCOMPARE(t.stand().versuche, 2);
     QCOMPARE(t.stand().punktestand, 120);
     QCOMPARE(t.stand().frage, 5);
-    QCOMPARE(s.knoepfeSichtbar(), 0x0F);
     r.einfuehrungAbwarten();
     QVERIFY(s.nimmtAntwort(0));
 }
@@ -282,7 +262,6 @@ void TestSpiel::bonus()
     t.zufall.lege(wahl, 3, 1);
     s.waehleBonus();
     QCOMPARE(t.stand().punktestand, punkte);
-    QVERIFY(!s.bonusWaehlbar());
     // A second pick does nothing.
     s.waehleBonus();
     QCOMPARE(t.stand().punktestand, punkte);
@@ -300,7 +279,6 @@ void TestSpiel::bonus()
     QCOMPARE(s.phase(), Spiel::Phase::Aufgabe);
     QCOMPARE(t.stand().aufgabe, 1);
     QCOMPARE(t.stand().versuche, 1);
-    QCOMPARE(s.status(), QStringLiteral("1. Aufgabe: Ganz normale Frage"));
     // The bonus reseeds once; stake and layout share the next, the question has its own.
     QCOMPARE(t.zufall.protokoll, QStringLiteral("RnRnnRn"));
     QVERIFY(!s.laeuft(Uhr::Bonus));
@@ -312,7 +290,7 @@ void TestSpiel::einfuehrung()
     Tisch t;
     Spielrunde r = t.runde();
     Spiel &s = *t.spiel;
-    QSignalSpy geschlossen(&s, &Spiel::panelGeschlossen);
+    QSignalSpy geschlossen(&s, &Spiel::countdownBegonnen);
     r.beginne(QStringLiteral("Emil"), 1, 5, 1, 1);
     geschlossen.clear();
     QVERIFY(s.laeuft(Uhr::Einfuehrung));
@@ -326,18 +304,15 @@ void TestSpiel::einfuehrung()
     t.uhr.vergehe(1s);
     s.ueberspringe();
     QCOMPARE(geschlossen.size(), 1);
-    QCOMPARE(geschlossen.at(0).at(0).value<Spiel::Panel>(), Spiel::Panel::EinfuehrungBisAcht);
     QVERIFY(s.laeuft(Uhr::Countdown));
-    QVERIFY(s.balkenSichtbar());
-    QCOMPARE(s.knoepfeBedienbar(), 0xFF);
     QVERIFY(s.nimmtAntwort(3));
-    QVERIFY(!s.nimmtAntwort(4)); // enabled, but not shown in task 1
+    QVERIFY(!s.nimmtAntwort(4)); // task 1 has four answers
 
-    // The next panel counts from 0 and closes itself after seven seconds.
+    // The next introduction counts from 0 and closes itself after seven seconds.
     r.richtig();
-    QCOMPARE(s.weiter(), Spiel::Weiter::BisAcht);
     r.naechste(10, 1, 0, 21);
-    QCOMPARE(s.weiter(), Spiel::Weiter::Keins);
+    QCOMPARE(t.stand().aufgabe, 2);
+    QVERIFY(s.laeuft(Uhr::Einfuehrung));
     QVERIFY(!s.ueberspringbar());
     t.uhr.vergehe(6999ms);
     QCOMPARE(geschlossen.size(), 1);
@@ -379,28 +354,25 @@ void TestSpiel::ergebnisruhe()
     QVERIFY(!t.spiel->ergebnisFrisch());
 }
 
-void TestSpiel::countdownFarben()
+// Thirty seconds in ticks of a tenth: the time is up on the 300th, not a tick earlier.
+void TestSpiel::countdown()
 {
     Tisch t;
     Spielrunde r = t.runde();
     r.oeffneAufgabe(1, 1);
-    QList<int> wechsel;
-    int stufe = 0;
-    int takt = 0;
-    connect(t.spiel.get(), &Spiel::restzeitGeaendert, t.spiel.get(), [&](int, int neu) {
-        ++takt;
-        if (neu != stufe)
-            wechsel << takt;
-        stufe = neu;
-    });
+    QSignalSpy takt(t.spiel.get(), &Spiel::restzeitGeaendert);
+    QSignalSpy zeitUm(t.spiel.get(), &Spiel::zeitAbgelaufen);
     const auto anfang = t.uhr.jetzt();
-    r.countdown(takte::CountdownTakte);
-    // Thirty seconds: four colour steps on their ticks, and the time is up on the 300th.
+    r.countdown(takte::CountdownTakte - 1);
+    QCOMPARE(zeitUm.size(), 0);
+    QCOMPARE(t.stand().restTakte, 1);
+    QCOMPARE(t.spiel->phase(), Spiel::Phase::Aufgabe);
+    r.countdown(1);
     QCOMPARE(t.uhr.jetzt() - anfang, 30s);
-    QCOMPARE(wechsel, QList<int>({100, 150, 200, 250}));
-    QCOMPARE(takt, 300);
-    QCOMPARE(stufe, 4);
-    QVERIFY(t.stand().verloren);
+    QCOMPARE(takt.size(), 300);
+    QCOMPARE(takt.last().at(0).toInt(), 0);
+    QCOMPARE(zeitUm.size(), 1);
+    QCOMPARE(t.spiel->phase(), Spiel::Phase::Niederlage);
 }
 
 void TestSpiel::rekord_data()
@@ -517,7 +489,7 @@ void TestSpiel::eingabenAusserhalbIhrerZeit()
     s.antworte(1);
     QCOMPARE(t.stand().aufgabe, 2);
     QCOMPARE(t.stand().punktestand, punkte);
-    QVERIFY(!s.stand().verloren);
+    QCOMPARE(s.phase(), Spiel::Phase::Aufgabe);
     // The next-task picture prepares exactly one task.
     r.naechste(10, 2, 0, 22);
     const int gezogen = t.zufall.gezogen;

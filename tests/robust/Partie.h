@@ -34,7 +34,7 @@ inline bool bisZurNiederlage(Hauptfenster &f, Handuhr &uhr)
 {
     uhr.vergehe(takte::intervall::Einfuehrung * takte::SchliesstBei);
     uhr.tick(Taktgeber::Uhr::Countdown, takte::CountdownTakte);
-    return f.spiel().stand().verloren;
+    return f.spiel().phase() == Spiel::Phase::Niederlage;
 }
 
 inline QByteArray inhalt(const QString &datei)

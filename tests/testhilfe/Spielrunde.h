@@ -142,7 +142,7 @@ private:
     }
     bool steht(int aufgabe, const char *nach)
     {
-        if (spiel.phase() == Spiel::Phase::Aufgabe && stand().aufgabe == aufgabe && !stand().verloren)
+        if (spiel.phase() == Spiel::Phase::Aufgabe && stand().aufgabe == aufgabe)
             return true;
         return steckt(qPrintable(QStringLiteral("task %1 not on show after %2").arg(aufgabe).arg(QLatin1String(nach))));
     }

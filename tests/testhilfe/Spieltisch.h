@@ -81,6 +81,8 @@ public:
     HauptfensterUi &ui() { return f->widgets(); }
     Spiel &spiel() { return f->spiel(); }
     const Spiel::Stand &stand() { return f->spiel().stand(); }
+    const Anzeige &anzeige() { return f->anzeige(); }
+    bool verloren() { return f->spiel().phase() == Spiel::Phase::Niederlage; }
     // The same moves, made by clicks.
     Spielrunde runde() { return {f->spiel(), zufall, uhr, m_weg.get()}; }
 

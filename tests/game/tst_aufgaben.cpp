@@ -135,8 +135,8 @@ void TestAufgaben::bonus()
     // Id 38 drawn for task 1 shows the task-1 record, not task 2's.
     const Quizfrage *frage = Fragenkatalog::finde(1, 38);
     QVERIFY(frage);
-    QCOMPARE(ui.meldung->text(), frage->Fragetext);
-    QCOMPARE(ui.antworten[3]->text(), frage->Antworten.at(3));
+    QCOMPARE(ui.meldung->text(), frage->text);
+    QCOMPARE(ui.antworten[3]->text(), frage->antworten.at(3));
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=1\r\n"));
 }
 
@@ -372,8 +372,8 @@ void TestAufgaben::antwortFriertBalkenEin()
     // Id 30 now stands for task 2's record.
     const Quizfrage *frage = Fragenkatalog::finde(2, 30);
     QVERIFY(frage);
-    QCOMPARE(ui.meldung->text(), frage->Fragetext);
-    QVERIFY(frage->Fragetext != Fragenkatalog::finde(1, 30)->Fragetext);
+    QCOMPARE(ui.meldung->text(), frage->text);
+    QVERIFY(frage->text != Fragenkatalog::finde(1, 30)->text);
 }
 
 QTEST_MAIN(TestAufgaben)

@@ -228,12 +228,12 @@ void TestKnoepfe::praesentation()
     }
     const Quizfrage *frage = Fragenkatalog::finde(aufgabe, id);
     QVERIFY(frage);
-    QCOMPARE(ui.meldung->text(), frage->Fragetext);
+    QCOMPARE(ui.meldung->text(), frage->text);
     const int inBenutzung = aufgabenbuch::aufgabe(aufgabe).knoepfe;
-    QCOMPARE(frage->Antworten.size(), inBenutzung);
+    QCOMPARE(frage->antworten.size(), inBenutzung);
     for (int i = 0; i < 8; ++i) {
         if (i < inBenutzung)
-            QCOMPARE(ui.antworten[i]->text(), frage->Antworten.at(i));
+            QCOMPARE(ui.antworten[i]->text(), frage->antworten.at(i));
         else if (!vorherigeBeschriftungen.isEmpty())
             QCOMPARE(ui.antworten[i]->text(), vorherigeBeschriftungen.at(i)); // unused ones keep theirs
     }

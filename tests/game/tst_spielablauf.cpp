@@ -182,7 +182,7 @@ void TestSpielablauf::niederlage()
     QCOMPARE(t.stand().aufgabe, aufgabe);
     QVERIFY(ui.antworten[knopf]->isVisible() && ui.antworten[knopf]->isEnabled());
     if (aufgabe == 4) {
-        const int foto = Fragenkatalog::finde(4, id)->Foto;
+        const int foto = Fragenkatalog::finde(4, id)->foto;
         QVERIFY(foto >= 1 && foto <= 20);
         QVERIFY(ui.fotos[foto - 1]->isVisible());
     }

@@ -16,71 +16,71 @@ int rundeGerade(double wert)
 
 namespace {
 
-void fuelleBlock(Zeichenflaeche &Pic, int c, int r, int w, int h)
+void fuelleBlock(Zeichenflaeche &flaeche, int c, int r, int w, int h)
 {
-    Pic.fuellen(c * w, r * h, (c + 1) * w, (r + 1) * h);
+    flaeche.fuellen(c * w, r * h, (c + 1) * w, (r + 1) * h);
 }
 
 } // namespace
 
-void Ausblenden(Aufzeichnung &Pic, qint16 &Stil, qint16 &Blocks, Zufall &zufall)
+void Ausblenden(Aufzeichnung &flaeche, qint16 stil, qint16 &blocks, Zufall &zufall)
 {
-    const QRgb gespeichert = Pic.zeichenFarbe();
-    Pic.setzeZeichenFarbe(Pic.hintergrund());
+    const QRgb gespeichert = flaeche.zeichenFarbe();
+    flaeche.setzeZeichenFarbe(flaeche.hintergrund());
 
-    if (Blocks < 5)
-        Blocks = 5;
-    if (Blocks > 100)
-        Blocks = 100;
+    if (blocks < 5)
+        blocks = 5;
+    if (blocks > 100)
+        blocks = 100;
 
-    const qint16 w = static_cast<qint16>(rundeGerade(static_cast<double>(Pic.innenBreite()) / Blocks));
-    const qint16 h = static_cast<qint16>(rundeGerade(static_cast<double>(Pic.innenHoehe()) / Blocks));
+    const qint16 w = static_cast<qint16>(rundeGerade(static_cast<double>(flaeche.innenBreite()) / blocks));
+    const qint16 h = static_cast<qint16>(rundeGerade(static_cast<double>(flaeche.innenHoehe()) / blocks));
 
-    switch (Stil) {
+    switch (stil) {
     case 5:
-        for (int k = rundeGerade(Blocks / 2.0); k >= 0; --k) {
-            for (int n = 0; n <= Blocks; ++n)
-                Pic.pumpen();
-            Pic.fuellen(k * w, k * h, (Blocks - k + 1) * w, (Blocks - k + 1) * h);
+        for (int k = rundeGerade(blocks / 2.0); k >= 0; --k) {
+            for (int n = 0; n <= blocks; ++n)
+                flaeche.pumpen();
+            flaeche.fuellen(k * w, k * h, (blocks - k + 1) * w, (blocks - k + 1) * h);
         }
         break;
     case 2:
-        for (int c = 0; c <= Blocks; ++c) {
-            for (int r = 0; r <= Blocks; ++r) {
-                fuelleBlock(Pic, c, r, w, h);
-                Pic.pumpen();
+        for (int c = 0; c <= blocks; ++c) {
+            for (int r = 0; r <= blocks; ++r) {
+                fuelleBlock(flaeche, c, r, w, h);
+                flaeche.pumpen();
             }
-            Pic.pumpen();
+            flaeche.pumpen();
         }
         break;
     case 4: {
-        const int seite = Blocks + 1;
+        const int seite = blocks + 1;
         std::vector<quint8> belegt(static_cast<std::size_t>(seite * seite), 0);
         qint16 fehlgriffe = 0;
         for (;;) {
-            const int x = static_cast<int>(Blocks * zufall.next());
-            const int y = static_cast<int>(Blocks * zufall.next());
+            const int x = static_cast<int>(blocks * zufall.next());
+            const int y = static_cast<int>(blocks * zufall.next());
             quint8 &zelle = belegt[static_cast<std::size_t>(x * seite + y)];
             if (zelle) {
-                if (++fehlgriffe == Blocks * 10)
+                if (++fehlgriffe == blocks * 10)
                     break;
                 continue;
             }
             fehlgriffe = 0;
             zelle = 1;
-            fuelleBlock(Pic, x, y, w, h);
-            Pic.pumpen();
+            fuelleBlock(flaeche, x, y, w, h);
+            flaeche.pumpen();
         }
         // Whatever the draws missed, and the row and column past the last
         // block, go in one sweep.
-        Pic.fuellen(0, 0, Pic.innenBreite(), Pic.innenHoehe());
+        flaeche.fuellen(0, 0, flaeche.innenBreite(), flaeche.innenHoehe());
         break;
     }
     default:
         break;
     }
 
-    Pic.setzeZeichenFarbe(gespeichert);
+    flaeche.setzeZeichenFarbe(gespeichert);
 }
 
 Aufzeichnung::Aufzeichnung(const Zeichenflaeche &vorlage)

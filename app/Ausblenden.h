@@ -11,11 +11,11 @@
 class Aufzeichnung;
 class Zufall;
 
-// Erases `Pic` block by block in its back colour. `Stil` 5 grows a square
+// Erases `flaeche` block by block in its back colour. `stil` 5 grows a square
 // from the middle outward, 2 goes column by column, 4 picks blocks at
-// random. `Blocks` is clamped to 5..100 in the caller's variable. Random
+// random. `blocks` is clamped to 5..100 in the caller's variable. Random
 // draws come from `zufall`, which is not reseeded here.
-void Ausblenden(Aufzeichnung &Pic, qint16 &Stil, qint16 &Blocks, Zufall &zufall);
+void Ausblenden(Aufzeichnung &flaeche, qint16 stil, qint16 &blocks, Zufall &zufall);
 
 // Nearest whole number, an exact half going to the even neighbour.
 int rundeGerade(double wert);

@@ -8,25 +8,25 @@
 
 #include <QPainter>
 
-void Einstrahlen(const QImage &Bild, qint16 &StrahlX, qint16 &StrahlY, qint16 &ZielLinks, qint16 &ZielOben,
-                 QString &Farbe, Strahlenziel &Fenster)
+void Einstrahlen(const QImage &bild, qint16 strahlX, qint16 strahlY, qint16 zielLinks, qint16 zielOben,
+                 const QString &farbe, Strahlenziel &fenster)
 {
-    const double W = Bild.width();
-    const double H = Bild.height();
-    const QPoint start(StrahlX, StrahlY);
-    const auto loeschFarbe = [&Farbe] { return farbeAusBgr(Farbe.toUInt()); };
+    const double W = bild.width();
+    const double H = bild.height();
+    const QPoint start(strahlX, strahlY);
+    const auto loeschFarbe = [&farbe] { return farbeAusBgr(farbe.toUInt()); };
 
     for (int j = 0; j <= rundeGerade(W); ++j) {
         for (int i = 0; i <= H; ++i) {
             // The column and the row just past the box hold no pixel; their
             // rays are painted over below anyway.
-            const QRgb c = (j < W && i < H) ? Bild.pixel(j, i) : loeschFarbe();
-            Fenster.linie(start, QPoint(ZielLinks + j, ZielOben + i), c);
+            const QRgb c = (j < W && i < H) ? bild.pixel(j, i) : loeschFarbe();
+            fenster.linie(start, QPoint(zielLinks + j, zielOben + i), c);
         }
-        Fenster.linie(start, QPoint(ZielLinks + j, ZielOben + static_cast<int>(H)), loeschFarbe());
+        fenster.linie(start, QPoint(zielLinks + j, zielOben + static_cast<int>(H)), loeschFarbe());
     }
     for (int j = 0; j <= rundeGerade(H); ++j)
-        Fenster.linie(start, QPoint(ZielLinks + static_cast<int>(W), ZielOben + j), loeschFarbe());
+        fenster.linie(start, QPoint(zielLinks + static_cast<int>(W), zielOben + j), loeschFarbe());
 }
 
 Strahlenstrecke::Strahlenstrecke(QPainter *maler, qsizetype ab, qsizetype bis)

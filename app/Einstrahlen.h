@@ -19,12 +19,12 @@ public:
     virtual void linie(QPoint von, QPoint nach, QRgb farbe) = 0;
 };
 
-// Copies `Bild` (the redraw image of a picture box, read pixel by pixel)
-// onto `Fenster` with rays from (StrahlX, StrahlY) to every pixel's place,
-// its top-left corner landing on (ZielLinks, ZielOben), and paints the
-// rays' trails over in `Farbe`, the decimal text of a colour 0x00BBGGRR.
-void Einstrahlen(const QImage &Bild, qint16 &StrahlX, qint16 &StrahlY, qint16 &ZielLinks, qint16 &ZielOben,
-                 QString &Farbe, Strahlenziel &Fenster);
+// Copies `bild` (the redraw image of a picture box, read pixel by pixel)
+// onto `fenster` with rays from (strahlX, strahlY) to every pixel's place,
+// its top-left corner landing on (zielLinks, zielOben), and paints the
+// rays' trails over in `farbe`, the decimal text of a colour 0x00BBGGRR.
+void Einstrahlen(const QImage &bild, qint16 strahlX, qint16 strahlY, qint16 zielLinks, qint16 zielOben,
+                 const QString &farbe, Strahlenziel &fenster);
 
 // Draws one stretch of a run of rays, [ab, bis) in the order Einstrahlen
 // gives them, and only counts the others: a run can be drawn bit by bit by

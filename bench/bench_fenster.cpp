@@ -49,8 +49,8 @@ void BM_Ausblenden(benchmark::State &state)
         feld.setBild(bild);
         state.ResumeTiming();
         Aufzeichnung auf(feld);
-        qint16 stil = k.stil, blocks = k.blocks;
-        Ausblenden(auf, stil, blocks, zufall);
+        qint16 blocks = k.blocks;
+        Ausblenden(auf, k.stil, blocks, zufall);
         auf.abspielen(feld, 0, auf.schritte().size());
         schritte = auf.schritte().size();
         benchmark::DoNotOptimize(feld.ansicht().constBits());
@@ -72,11 +72,9 @@ void BM_Einstrahlen(benchmark::State &state)
     QImage fenster(405, 376, QImage::Format_RGB32);
     for (auto _ : state) {
         fenster.fill(Qt::black);
-        qint16 sx = 340, sy = 400, links = 110, oben = 200;
-        QString farbe = QStringLiteral("0");
         QPainter maler(&fenster);
         Strahlenstrecke alle(&maler, 0, 25184);
-        Einstrahlen(box, sx, sy, links, oben, farbe, alle);
+        Einstrahlen(box, 340, 400, 110, 200, QStringLiteral("0"), alle);
         benchmark::DoNotOptimize(fenster.constBits());
     }
     state.SetItemsProcessed(state.iterations() * 25184);
@@ -91,10 +89,8 @@ void BM_Strahlenscheibe(benchmark::State &state)
     QImage box(217, 113, QImage::Format_RGB32);
     box.fill(Qt::darkGreen);
     for (auto _ : state) {
-        qint16 sx = 340, sy = 400, links = 110, oben = 200;
-        QString farbe = QStringLiteral("0");
         Strahlenstrecke keine(nullptr, 0, 0);
-        Einstrahlen(box, sx, sy, links, oben, farbe, keine);
+        Einstrahlen(box, 340, 400, 110, 200, QStringLiteral("0"), keine);
         benchmark::DoNotOptimize(keine.anzahl());
     }
 }

@@ -50,6 +50,10 @@ constexpr Aussehen Aufgaben[] = {
 static_assert(std::size(Aufgaben) == aufgabenbuch::Aufgaben, "one look for every task of the task book");
 static_assert(std::tuple_size_v<decltype(HauptfensterUi::aufgabenBilder)> == aufgabenbuch::Aufgaben,
               "one title picture for every task of the task book");
+static_assert(std::tuple_size_v<KnopfLayout::Antworten> == aufgabenbuch::Antwortknoepfe,
+              "one answer button for every button a task of the task book can use");
+static_assert(std::tuple_size_v<decltype(KnopfLayout::Innen)> == aufgabenbuch::Anordnungen.n,
+              "places for A..D in every layout the task book draws");
 
 constexpr const Aussehen &aufgabe(int k) { return Aufgaben[k - 1]; }
 

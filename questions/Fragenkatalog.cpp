@@ -29,7 +29,7 @@ const Quizfrage* finde(int aufgabe, int kennung)
 {
     const auto& fragen = alle();
     const auto it = std::find_if(fragen.begin(), fragen.end(), [&](const Quizfrage& q) {
-        return q.Aufgabe == aufgabe && q.Kennung == kennung;
+        return q.aufgabe == aufgabe && q.kennung == kennung;
     });
     return it == fragen.end() ? nullptr : &*it;
 }

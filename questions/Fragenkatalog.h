@@ -7,12 +7,12 @@
 #include <vector>
 
 struct Quizfrage {
-    int Aufgabe = 0;          // task 1..15
-    int Kennung = 0;          // id 1..300
-    QString Fragetext;
-    QStringList Antworten;    // A, B, C, ... in button order
-    int Foto = 0;             // 1..20 = the photograph foto01..foto20 (task 4 only), 0 = none
-    int richtig = -1;         // index into Antworten of the answer the bank marks with '*'
+    int aufgabe = 0;          // task 1..15
+    int kennung = 0;          // id 1..300
+    QString text;             // the question as the message line shows it
+    QStringList antworten;    // A, B, C, ... in button order
+    int foto = 0;             // 1..20 = the photograph foto01..foto20 (task 4 only), 0 = none
+    int richtig = -1;         // index into antworten of the answer the bank marks with '*'
 };
 
 namespace Fragenkatalog {

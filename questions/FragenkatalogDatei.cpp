@@ -106,7 +106,7 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
             melde(e.zeile, QStringLiteral("Fragetext fehlt"));
             return;
         }
-        if (e.frage.Antworten.isEmpty()) {
+        if (e.frage.antworten.isEmpty()) {
             melde(e.zeile, QStringLiteral("keine Antworten"));
             return;
         }
@@ -133,8 +133,8 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
         if (int aufgabe = 0, kennung = 0; istKopf(zeile, &aufgabe, &kennung)) {
             abschliessen();
             e = Eintrag{};
-            e.frage.Aufgabe = aufgabe;
-            e.frage.Kennung = kennung;
+            e.frage.aufgabe = aufgabe;
+            e.frage.kennung = kennung;
             e.zeile = nr;
             offen = true;
             verirrt = false;
@@ -149,12 +149,12 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
             continue;
         }
         if (!frageGelesen) {
-            e.frage.Fragetext = zeile;
+            e.frage.text = zeile;
             frageGelesen = true;
             continue;
         }
-        if (int foto = 0; e.frage.Antworten.isEmpty() && istFoto(zeile, &foto)) {
-            e.frage.Foto = foto;
+        if (int foto = 0; e.frage.antworten.isEmpty() && istFoto(zeile, &foto)) {
+            e.frage.foto = foto;
             continue;
         }
         bool markiert = false;
@@ -165,7 +165,7 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
             gueltig = false;
             continue;
         }
-        const QChar erwartet(char16_t(u'A' + e.frage.Antworten.size()));
+        const QChar erwartet(char16_t(u'A' + e.frage.antworten.size()));
         if (buchstabe != erwartet) {
             melde(nr, QStringLiteral("Antwort %1 erwartet").arg(erwartet));
             gueltig = false;
@@ -175,9 +175,9 @@ std::vector<Eintrag> lies(const QString& text, QStringList* fehler)
                 melde(nr, QStringLiteral("mehr als eine Antwort markiert"));
                 gueltig = false;
             }
-            e.frage.richtig = int(e.frage.Antworten.size());
+            e.frage.richtig = int(e.frage.antworten.size());
         }
-        e.frage.Antworten << antwort;
+        e.frage.antworten << antwort;
     }
     abschliessen();
     return ergebnis;

@@ -161,7 +161,7 @@ void HauptfensterUi::setupUi(QWidget *fenster, const std::array<Aufgabenbild, 15
     einsatzEinheit = label(fenster, "einsatzEinheit", 9360, 1200, 1095, 375, 15.75, Rot, QStringLiteral("Punkte"));
 
     // Answer buttons A..H.
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < int(antworten.size()); ++i) {
         auto *k = new Knopf(fenster);
         k->setObjectName(QStringLiteral("antwort%1").arg(QLatin1Char(char('A' + i))));
         twips::setze(k, Antwortplaetze[i].l, Antwortplaetze[i].o, 2295, 615);

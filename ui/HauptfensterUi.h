@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "KnopfLayout.h"
+
 #include <array>
 
 class Beschriftung;
@@ -46,7 +48,7 @@ struct HauptfensterUi
     Beschriftung *einsatzUeberschrift = nullptr, *einsatzAnzeige = nullptr, *einsatzEinheit = nullptr;
 
     // A to H.
-    std::array<Knopf *, 8> antworten{};
+    KnopfLayout::Antworten antworten{};
 
     // The verdict, the way to the next task and the end screens.
     Bild *richtigBild = nullptr, *falschBild = nullptr;

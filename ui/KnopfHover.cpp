@@ -16,7 +16,7 @@ KnopfHover::KnopfHover(const Widgets &w, QWidget *fenster)
     , m_w(w)
     , m_fenster(fenster)
 {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < int(w.antworten.size()); ++i)
         connect(w.antworten[i], &Knopf::mausBewegt, this, [this, i] { ueberKnopf(i); });
     connect(w.meldung, &Beschriftung::mausBewegt, this, &KnopfHover::ueberFlaeche);
     for (Bild *b : w.bilder)
@@ -30,7 +30,7 @@ void KnopfHover::ueberKnopf(int index)
     const QColor rot(farbeAusBgr(UnterMaus));
     const QColor cyan(farbeAusBgr(Ruhe));
     m_w.antworten[index]->setFarbe(rot);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < int(m_w.antworten.size()); ++i) {
         if (i != index && m_w.antworten[i]->farbe() == rot)
             m_w.antworten[i]->setFarbe(cyan);
     }
@@ -39,9 +39,9 @@ void KnopfHover::ueberKnopf(int index)
 void KnopfHover::ueberFlaeche()
 {
     const QColor rot(farbeAusBgr(UnterMaus));
-    for (int i = 0; i < 8; ++i) {
-        if (m_w.antworten[i]->farbe() == rot)
-            m_w.antworten[i]->setFarbe(QColor(farbeAusBgr(Ruhe)));
+    for (Knopf *k : m_w.antworten) {
+        if (k->farbe() == rot)
+            k->setFarbe(QColor(farbeAusBgr(Ruhe)));
     }
 }
 

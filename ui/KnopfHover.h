@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Gestaltung.h"
+#include "KnopfLayout.h"
 
 #include <QObject>
 
@@ -25,7 +26,7 @@ class KnopfHover : public QObject
 public:
     struct Widgets
     {
-        std::array<Knopf *, 8> antworten;
+        KnopfLayout::Antworten antworten;
         // The surfaces that turn every button back to cyan, beside the window's own.
         Beschriftung *meldung;
         std::array<Bild *, 4> bilder;

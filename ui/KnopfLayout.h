@@ -18,6 +18,7 @@ struct Platz
     constexpr bool bleibt() const { return links < 0; }
 };
 
+// A to H, as many as the task book allows a task (checked beside the main window).
 using Antworten = std::array<Knopf *, 8>;
 
 // A..D for the picks 1..8 (index 0 = pick 1).

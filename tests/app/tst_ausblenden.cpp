@@ -140,12 +140,10 @@ void TstAusblenden::stile()
     QVERIFY(zaehle(feld.ansicht(), Schwarz) == 0);
 
     Aufzeichnung auf(feld);
-    qint16 Stil = static_cast<qint16>(stil);
-    qint16 Blocks = static_cast<qint16>(blocks);
+    qint16 anzahl = static_cast<qint16>(blocks);
     SkriptZufall zufall;
-    Ausblenden(auf, Stil, Blocks, zufall);
-    QCOMPARE(Blocks, geklemmt);
-    QCOMPARE(Stil, stil);
+    Ausblenden(auf, static_cast<qint16>(stil), anzahl, zufall);
+    QCOMPARE(anzahl, geklemmt);
     QCOMPARE(zufall.gezogen, 0);
 
     const QString m = muster(auf);
@@ -185,9 +183,9 @@ void TstAusblenden::stil5Rechtecke()
     Bildfeld feld;
     richteEin(feld, 7575, 3495);
     Aufzeichnung auf(feld);
-    qint16 Stil = 5, Blocks = 100;
+    qint16 blocks = 100;
     SkriptZufall zufall;
-    Ausblenden(auf, Stil, Blocks, zufall);
+    Ausblenden(auf, 5, blocks, zufall);
     QList<Schritt> fuellungen;
     for (const Schritt &s : auf.schritte())
         if (s.art == Schritt::Fuellen)
@@ -205,9 +203,9 @@ void TstAusblenden::stil2Reihenfolge()
     Bildfeld feld;
     richteEin(feld, 4095, 1935);
     Aufzeichnung auf(feld);
-    qint16 Stil = 2, Blocks = 80;
+    qint16 blocks = 80;
     SkriptZufall zufall;
-    Ausblenden(auf, Stil, Blocks, zufall);
+    Ausblenden(auf, 2, blocks, zufall);
     int n = 0;
     for (const Schritt &s : auf.schritte()) {
         if (s.art != Schritt::Fuellen)
@@ -228,7 +226,7 @@ void TstAusblenden::stil4_data()
     QTest::addColumn<QList<QPoint>>("zellen");
     QTest::addColumn<int>("ziehungen");
 
-    // Blocks 5: cells (x, y) come from int(5 * r). 0.9999999 still gives 4,
+    // 5 blocks: cells (x, y) come from int(5 * r). 0.9999999 still gives 4,
     // never the index 5. Once everything is taken, 0.0 hits (0, 0) for ever.
     QList<double> alle;
     QList<QPoint> alleZellen;
@@ -259,9 +257,9 @@ void TstAusblenden::stil4()
     Bildfeld feld;
     richteEin(feld, 5295, 2535);
     Aufzeichnung auf(feld);
-    qint16 Stil = 4, Blocks = 5;
+    qint16 blocks = 5;
     SkriptZufall zufall(werte, 0.0);
-    Ausblenden(auf, Stil, Blocks, zufall);
+    Ausblenden(auf, 4, blocks, zufall);
     QCOMPARE(zufall.gezogen, ziehungen);
     QCOMPARE(zufall.reseeds, 0);
 
@@ -279,7 +277,7 @@ void TstAusblenden::stil4()
         QCOMPARE(s[n + 1].art, Schritt::Pumpen);
         QVERIFY(s[n].x1 % w == 0 && s[n].y1 % h == 0);
         const QPoint zelle(s[n].x1 / w, s[n].y1 / h);
-        QVERIFY2(zelle.x() < 5 && zelle.y() < 5, "a cell with index Blocks was drawn");
+        QVERIFY2(zelle.x() < 5 && zelle.y() < 5, "a cell with index blocks was drawn");
         QCOMPARE(ecken(s[n]), (QList<int>{zelle.x() * w, zelle.y() * h, (zelle.x() + 1) * w, (zelle.y() + 1) * h}));
         gefuellt << zelle;
     }
@@ -290,16 +288,16 @@ void TstAusblenden::stil4()
     QCOMPARE(feld.zeichenFarbe(), Stift);
 }
 
-// The splash's own call: Blocks 80 with the real generator. Every cell is
+// The splash's own call: 80 blocks with the real generator. Every cell is
 // taken at most once and never with index 80; the box ends black.
 void TstAusblenden::stil4MitEchtemZufall()
 {
     Bildfeld feld;
     richteEin(feld, 5295, 2535);
     Aufzeichnung auf(feld);
-    qint16 Stil = 4, Blocks = 80;
+    qint16 blocks = 80;
     UhrZufall zufall;
-    Ausblenden(auf, Stil, Blocks, zufall);
+    Ausblenden(auf, 4, blocks, zufall);
     QSet<QPair<int, int>> gesehen;
     const QList<Schritt> &s = auf.schritte();
     for (qsizetype n = 0; n + 2 < s.size(); ++n) {

@@ -121,7 +121,7 @@ void TestAufgaben::bonus()
         QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
     QCOMPARE(ui.einsatzAnzeige->text(), QStringLiteral("7"));
     QCOMPARE(ui.punkteAnzeige->text(), QString::number(punkte));
-    QCOMPARE(ui.status->text(), QStringLiteral("1. Aufgabe: Ganz normale Frage"));
+    QCOMPARE(ui.status->text(), aufgabenbuch::titel(1));
     QCOMPARE(t.stand().anordnung, 2);
     QCOMPARE(t.stand().aufgabe, 1);
     QCOMPARE(t.stand().frage, 38);
@@ -130,13 +130,13 @@ void TestAufgaben::bonus()
     QCOMPARE(twips::oben(ui.einfuehrungBisAcht), 2280);
     QVERIFY(t.spiel().laeuft(Uhr::Einfuehrung));
     QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < Spiel::Antwortknoepfe; ++i)
         QCOMPARE(ui.antworten[i]->isVisible(), i < 4);
     // Id 38 drawn for task 1 shows the task-1 record, not task 2's.
     const Quizfrage *frage = Fragenkatalog::finde(1, 38);
     QVERIFY(frage);
-    QCOMPARE(ui.meldung->text(), frage->Fragetext);
-    QCOMPARE(ui.antworten[3]->text(), frage->Antworten.at(3));
+    QCOMPARE(ui.meldung->text(), frage->text);
+    QCOMPARE(ui.antworten[3]->text(), frage->antworten.at(3));
     QCOMPARE(t.bytes(), QByteArray("[Wissolant]\r\nNr=1\r\n"));
 }
 
@@ -276,7 +276,7 @@ void TestAufgaben::panelTakte()
     QCOMPARE(ui.countdownBalken->x2(), 8000);
     QCOMPARE(ui.countdownBalken->farbe(), farbe(0x0000FFFF));
     // All eight enabled; the unused ones stay hidden and out of reach.
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
         QVERIFY(ui.antworten[i]->isEnabled());
         QCOMPARE(ui.antworten[i]->isVisible(), i < 4);
     }
@@ -367,13 +367,13 @@ void TestAufgaben::antwortFriertBalkenEin()
     QCOMPARE(ui.countdownBalken->farbe(), farbe(0x0000FFFF));
     QVERIFY(!ui.richtigBild->isVisible());
     QVERIFY(!ui.naechsteBisAcht->isVisible());
-    QCOMPARE(ui.status->text(), QStringLiteral("2. Aufgabe: Der Partner"));
+    QCOMPARE(ui.status->text(), aufgabenbuch::titel(2));
     QCOMPARE(ui.einsatzAnzeige->text(), QStringLiteral("10"));
     // Id 30 now stands for task 2's record.
     const Quizfrage *frage = Fragenkatalog::finde(2, 30);
     QVERIFY(frage);
-    QCOMPARE(ui.meldung->text(), frage->Fragetext);
-    QVERIFY(frage->Fragetext != Fragenkatalog::finde(1, 30)->Fragetext);
+    QCOMPARE(ui.meldung->text(), frage->text);
+    QVERIFY(frage->text != Fragenkatalog::finde(1, 30)->text);
 }
 
 QTEST_MAIN(TestAufgaben)

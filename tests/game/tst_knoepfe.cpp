@@ -22,8 +22,8 @@ private slots:
     void buttons();
     void buttons2_data();
     void buttons2();
-    void sichtbarkeitUndTitel_data();
-    void sichtbarkeitUndTitel();
+    void sichtbarkeit_data();
+    void sichtbarkeit();
     void praesentation_data();
     void praesentation();
     void hover();
@@ -34,6 +34,9 @@ private slots:
 namespace {
 
 using Plaetze = QList<QPoint>; // twips, A.. in order; (-1, -1): stays
+
+// How a task's answer ends.
+enum Ausgang { Richtig, Falsch, ZeitUm };
 
 QList<QPoint> plaetze(HauptfensterUi &ui, int erster)
 {
@@ -60,6 +63,8 @@ double kontrast(QColor a, QColor b)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Ausgang)
 
 void TestKnoepfe::buttons_data()
 {
@@ -136,62 +141,108 @@ void TestKnoepfe::buttons2()
     QCOMPARE(plaetze(ui, 0), aBisD);
 }
 
-void TestKnoepfe::sichtbarkeitUndTitel_data()
+void TestKnoepfe::sichtbarkeit_data()
 {
+    // Each row written out by hand: a task and how its answer ends, the
+    // buttons on screen and usable while its countdown runs, the same after
+    // the verdict, and the next-task picture that shows then.
     QTest::addColumn<int>("aufgabe");
+    QTest::addColumn<Ausgang>("ausgang");
     QTest::addColumn<QString>("sichtbar");
-    QTest::addColumn<QString>("titel");
-    const char *titel[16] = {
-        nullptr,
-        "1. Aufgabe: Ganz normale Frage", "2. Aufgabe: Der Partner", "3. Aufgabe: Guinness Rekorde",
-        "4. Aufgabe: Fotoaction?", "5. Aufgabe: ABCXYZ", "6. Aufgabe: Computer@Frage",
-        "7. Aufgabe: Jeopardy", "8. Aufgabe: Werbung", "9. Aufgabe: Tierworld", "10. Aufgabe: Tipptime",
-        "11. Aufgabe: Sport ist Mord", "12. Aufgabe: Reimtime", "13. Aufgabe: What`s wrong?",
-        "14. Aufgabe: Die unmögliche Frage", "15. Aufgabe: Die unmögliche Frage",
+    QTest::addColumn<QString>("bedienbar");
+    QTest::addColumn<QString>("sichtbarDanach");
+    QTest::addColumn<QString>("bedienbarDanach");
+    QTest::addColumn<QString>("weiter");
+
+    struct Zeile
+    {
+        int aufgabe;
+        Ausgang ausgang;
+        const char *sichtbar, *bedienbar, *sichtbarDanach, *bedienbarDanach, *weiter;
     };
-    for (int k = 1; k <= 15; ++k) {
-        const char *sichtbar = k == 3 ? "AB" : k == 10 ? "ABC" : k == 14 ? "ABCDEF" : k == 15 ? "ABCDEFGH" : "ABCD";
-        QTest::addRow("%d", k) << k << QString::fromLatin1(sichtbar) << QString::fromUtf8(titel[k]);
+    const Zeile zeilen[] = {
+        {1, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
+        {2, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
+        {3, Richtig, "AB", "AB", "AB", "", "naechsteBisAcht"},
+        {4, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
+        {5, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
+        {6, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
+        {7, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
+        {8, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
+        {9, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
+        {10, Richtig, "ABC", "ABC", "ABC", "", "naechsteAbNeun"},
+        {11, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
+        {12, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
+        {13, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
+        // Task 15 comes next: E and F go with G and H.
+        {14, Richtig, "ABCDEF", "ABCDEF", "ABCD", "", "naechsteAbNeun"},
+        // The victory clears the buttons away.
+        {15, Richtig, "ABCDEFGH", "ABCDEFGH", "", "", ""},
+        // A defeat clears them away, whatever the task used.
+        {3, Falsch, "AB", "AB", "", "", ""},
+        {10, Falsch, "ABC", "ABC", "", "", ""},
+        {14, Falsch, "ABCDEF", "ABCDEF", "", "", ""},
+        {15, Falsch, "ABCDEFGH", "ABCDEFGH", "", "", ""},
+        {1, ZeitUm, "ABCD", "ABCD", "", "", ""},
+        {15, ZeitUm, "ABCDEFGH", "ABCDEFGH", "", "", ""},
+    };
+    const char *wie[] = {"right", "wrong", "time-out"};
+    for (const Zeile &z : zeilen) {
+        QTest::addRow("task %d, %s", z.aufgabe, wie[z.ausgang])
+            << z.aufgabe << z.ausgang << QString::fromLatin1(z.sichtbar) << QString::fromLatin1(z.bedienbar)
+            << QString::fromLatin1(z.sichtbarDanach) << QString::fromLatin1(z.bedienbarDanach)
+            << QString::fromLatin1(z.weiter);
     }
 }
 
-void TestKnoepfe::sichtbarkeitUndTitel()
+// What the window shows of the answer buttons, reached by clicks: the
+// model's own test has the rule, this one that the window follows it.
+void TestKnoepfe::sichtbarkeit()
 {
     QFETCH(int, aufgabe);
+    QFETCH(Ausgang, ausgang);
     QFETCH(QString, sichtbar);
-    QFETCH(QString, titel);
+    QFETCH(QString, bedienbar);
+    QFETCH(QString, sichtbarDanach);
+    QFETCH(QString, bedienbarDanach);
+    QFETCH(QString, weiter);
 
     Spieltisch t;
     HauptfensterUi &ui = t.ui();
-    t.starte(QStringLiteral("Sam"), 1, 5, 1, 1);
-    t.spieleBis(aufgabe);
-    auto zeigt = [&] {
+    QVERIFY(t.starte(QStringLiteral("Sam"), 1, 5, 1, 1));
+    QVERIFY(t.spieleBis(aufgabe));
+    // Letters of the buttons on screen, and of those a click reaches.
+    const auto zeigt = [&](bool nurBedienbar) {
         QString s;
-        for (int i = 0; i < 8; ++i) {
-            if (ui.antworten[i]->isVisible())
+        for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
+            Knopf *k = ui.antworten[i];
+            if (k->isVisible() && (!nurBedienbar || k->isEnabled()))
                 s += QLatin1Char(char('A' + i));
         }
         return s;
     };
-    QCOMPARE(zeigt(), sichtbar);
-    QCOMPARE(ui.status->text(), titel);
-    for (int i = 0; i < 8; ++i)
-        QVERIFY(ui.antworten[i]->isEnabled());
+    QCOMPARE(zeigt(false), sichtbar);
+    QCOMPARE(zeigt(true), bedienbar);
+    QCOMPARE(ui.status->text(), aufgabenbuch::titel(aufgabe));
 
-    // After a right answer the buttons in use stay visible but disabled; G
-    // and H go, and E and F too once task 15 is next.
-    t.richtig();
-    QString nachKlick = sichtbar;
-    nachKlick.remove(QLatin1Char('G')).remove(QLatin1Char('H'));
-    if (aufgabe == 14)
-        nachKlick = QStringLiteral("ABCD");
-    if (aufgabe == 15)
-        nachKlick.clear(); // the victory hides them all
-    QCOMPARE(zeigt(), nachKlick);
-    for (int i = 0; i < 6; ++i)
-        QVERIFY(!ui.antworten[i]->isEnabled());
-    QCOMPARE(ui.naechsteBisAcht->isVisible(), aufgabe <= 7);
-    QCOMPARE(ui.naechsteAbNeun->isVisible(), aufgabe >= 8 && aufgabe <= 14);
+    switch (ausgang) {
+    case Richtig:
+        t.richtig();
+        QCOMPARE(t.stand().aufgabe, aufgabe + 1);
+        break;
+    case Falsch:
+        t.falsch();
+        QVERIFY(t.stand().verloren);
+        break;
+    case ZeitUm:
+        t.runde().countdown(takte::CountdownTakte);
+        QVERIFY(t.stand().verloren);
+        break;
+    }
+    QCOMPARE(zeigt(false), sichtbarDanach);
+    QCOMPARE(zeigt(true), bedienbarDanach);
+    for (Bild *b : {ui.naechsteBisAcht, ui.naechsteAbNeun})
+        QCOMPARE(b->isVisible(), b->objectName() == weiter);
 }
 
 void TestKnoepfe::praesentation_data()
@@ -222,18 +273,18 @@ void TestKnoepfe::praesentation()
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
         t.richtig();
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < Spiel::Antwortknoepfe; ++i)
             vorherigeBeschriftungen << ui.antworten[i]->text();
         t.naechste(aufgabenbuch::aufgabe(aufgabe).einsatz.a, 1, aufgabe == 15 ? 3 : 1, id);
     }
     const Quizfrage *frage = Fragenkatalog::finde(aufgabe, id);
     QVERIFY(frage);
-    QCOMPARE(ui.meldung->text(), frage->Fragetext);
+    QCOMPARE(ui.meldung->text(), frage->text);
     const int inBenutzung = aufgabenbuch::aufgabe(aufgabe).knoepfe;
-    QCOMPARE(frage->Antworten.size(), inBenutzung);
-    for (int i = 0; i < 8; ++i) {
+    QCOMPARE(frage->antworten.size(), inBenutzung);
+    for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
         if (i < inBenutzung)
-            QCOMPARE(ui.antworten[i]->text(), frage->Antworten.at(i));
+            QCOMPARE(ui.antworten[i]->text(), frage->antworten.at(i));
         else if (!vorherigeBeschriftungen.isEmpty())
             QCOMPARE(ui.antworten[i]->text(), vorherigeBeschriftungen.at(i)); // unused ones keep theirs
     }
@@ -262,7 +313,7 @@ void TestKnoepfe::hover()
     const QColor rot = farbe(0x000000FF), cyan = farbe(0x00FFFF00);
     auto rote = [&] {
         QString s;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
             const QColor c = ui.antworten[i]->farbe();
             if (c == rot)
                 s += QLatin1Char(char('A' + i));

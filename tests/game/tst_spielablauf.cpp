@@ -35,19 +35,6 @@ private slots:
 
 namespace {
 
-const QString Siegtext = QStringLiteral(
-    "UNGLAUBLICH. Du hast es wirklich geschafft, das Grübelturm. GRATULATION du bist der Champ.");
-const QString Zeitmeldung = QStringLiteral(
-    "Du warst zu langsam und hast damit verloren. 30 Sekunden sind wohl zu wenig für dich");
-const QString Sprueche[6] = {
-    QString(),
-    QStringLiteral("Tja das Quiz ist wohl zu schwer für dich"),
-    QStringLiteral("Du wirst das Grübelturm nie schaffen, aber versuch es ruhig"),
-    QStringLiteral("Sind die Fragen zu schwer oder bist du zu dumm?"),
-    QStringLiteral("Wissolant ist zu schwer für dich, oder?"),
-    QStringLiteral("Nicht so einfach wie du gedacht hast, nicht wahr?"),
-};
-
 // Lowest stakes of tasks 1..14 as spieleBis plays them.
 constexpr int StakesBis14 = 5 + 10 + 10 + 15 + 10 + 20 + 10 + 20 + 10 + 20 + 30 + 30 + 40 + 50;
 
@@ -58,8 +45,8 @@ bool istPokal(const QCursor &c)
 
 void pruefeAlleKnoepfeVersteckt(HauptfensterUi &ui)
 {
-    for (int i = 0; i < 8; ++i)
-        QVERIFY2(!ui.antworten[i]->isVisible(), qPrintable(ui.antworten[i]->objectName()));
+    for (Knopf *k : ui.antworten)
+        QVERIFY2(!k->isVisible(), qPrintable(k->objectName()));
 }
 
 } // namespace
@@ -84,7 +71,7 @@ void TestSpielablauf::sieg()
     QCOMPARE(t.stand().aufgabe, 16);
     QCOMPARE(ui.punkteAnzeige->text(), QStringLiteral("490"));
     QCOMPARE(ui.rekordAnzeige->text(), QStringLiteral("390"));
-    QCOMPARE(ui.meldung->text(), Siegtext);
+    QCOMPARE(ui.meldung->text(), Spiel::siegText());
     QCOMPARE(ui.status->text(), QStringLiteral("Versuche hast du gebraucht, um das Spiel durchzuspielen."));
     QCOMPARE(ui.status->farbe(), farbe(0x0000FFFF));
     QVERIFY(ui.versucheAnzeige->isVisible());
@@ -182,14 +169,14 @@ void TestSpielablauf::niederlage()
     QCOMPARE(t.stand().aufgabe, aufgabe);
     QVERIFY(ui.antworten[knopf]->isVisible() && ui.antworten[knopf]->isEnabled());
     if (aufgabe == 4) {
-        const int foto = Fragenkatalog::finde(4, id)->Foto;
+        const int foto = Fragenkatalog::finde(4, id)->foto;
         QVERIFY(foto >= 1 && foto <= 20);
         QVERIFY(ui.fotos[foto - 1]->isVisible());
     }
     const int punkte = t.stand().punktestand;
     const QString vorher = t.zufall.protokoll;
 
-    t.zufall.lege(spruch, 5, 1);
+    t.zufall.lege(spruch, aufgabenbuch::Sprueche.n, aufgabenbuch::Sprueche.a);
     QTest::mouseClick(ui.antworten[knopf], Qt::LeftButton);
 
     QCOMPARE(t.zufall.protokoll.mid(vorher.size()), QStringLiteral("Rn"));
@@ -197,7 +184,7 @@ void TestSpielablauf::niederlage()
     QCOMPARE(t.verloren(), true);
     QCOMPARE(t.stand().punktestand, punkte);
     QCOMPARE(ui.punkteAnzeige->text(), QString::number(punkte));
-    QCOMPARE(ui.meldung->text(), Sprueche[spruch]);
+    QCOMPARE(ui.meldung->text(), Spiel::spruchText(spruch));
     QCOMPARE(ui.status->text(), QStringLiteral("Verloren"));
     QVERIFY(ui.falschBild->isVisible());
     QVERIFY(!ui.richtigBild->isVisible());
@@ -243,7 +230,7 @@ void TestSpielablauf::zeitueberschreitung()
     QCOMPARE(ui.countdownBalken->x2(), 2020);
     QCOMPARE(t.verloren(), false);
 
-    t.zufall.lege(3, 5, 1);
+    t.zufall.lege(3, aufgabenbuch::Sprueche.n, aufgabenbuch::Sprueche.a);
     t.uhr.tick(Uhr::Countdown);
     QCOMPARE(ui.countdownBalken->x2(), 2000);
     QVERIFY(!t.spiel().laeuft(Uhr::Countdown));
@@ -251,7 +238,7 @@ void TestSpielablauf::zeitueberschreitung()
     QCOMPARE(t.verloren(), true);
     QCOMPARE(t.stand().spruch, 3);
     // The message replaces the taunt the defeat wrote.
-    QCOMPARE(ui.meldung->text(), Zeitmeldung);
+    QCOMPARE(ui.meldung->text(), Spiel::zeitmeldung());
     QCOMPARE(ui.status->text(), QStringLiteral("Verloren"));
     QVERIFY(!ui.falschBild->isVisible());
     pruefeAlleKnoepfeVersteckt(ui);
@@ -270,7 +257,7 @@ void TestSpielablauf::neuerVersuchNachNiederlage()
     HauptfensterUi &ui = t.ui();
     t.starte(QStringLiteral("Emil"), 3, 5, 4, 1);
     t.panelAbwarten();
-    t.zufall.lege(1, 5, 1);
+    t.zufall.lege(1, aufgabenbuch::Sprueche.n, aufgabenbuch::Sprueche.a);
     t.falsch();
     t.ui().konsole->setText(QStringLiteral("nebe"));
     t.ui().konsole->show();
@@ -512,9 +499,9 @@ void TestSpielablauf::ergebnisbildVorne()
     t.starte(QStringLiteral("Eva"), 1, 5, 1, 1);
     t.spieleBis(aufgabe);
     QList<QWidget *> knoepfe;
-    for (int i = 0; i < 8; ++i)
-        if (ui.antworten[i]->isVisible())
-            knoepfe << ui.antworten[i];
+    for (Knopf *k : ui.antworten)
+        if (k->isVisible())
+            knoepfe << k;
     richtig ? t.richtig() : t.falsch();
 
     auto *b = t.f->findChild<Bild *>(bild);
@@ -537,7 +524,7 @@ void TestSpielablauf::ergebnisbildVorne()
     if (aufgabe == 15) {
         QVERIFY(ui.winnerBild->isVisible());
         QCOMPARE(t.f->childAt(mitteUeber(ui.winnerBild)), ui.winnerBild);
-        QCOMPARE(ui.meldung->text(), Siegtext);
+        QCOMPARE(ui.meldung->text(), Spiel::siegText());
         const QPoint text = mitteUeber(ui.meldung);
         t.uhr.tick(Uhr::Siegpause);
         QCOMPARE(t.f->childAt(text), ui.meldung);

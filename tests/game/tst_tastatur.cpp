@@ -639,11 +639,12 @@ void TestTastatur::vorlesbar_data()
     QTest::newRow("winnerBild") << "winnerBild" << bild << "Winner";
     QTest::newRow("richtigBild") << "richtigBild" << bild << "Richtig";
     QTest::newRow("falschBild") << "falschBild" << bild << "Falsch";
-    QTest::newRow("task title") << "status" << int(QAccessible::StaticText) << "1. Aufgabe: Ganz normale Frage";
+    QTest::newRow("task title") << "status" << int(QAccessible::StaticText) << aufgabenbuch::titel(1);
     QTest::newRow("stake") << "einsatzAnzeige" << int(QAccessible::StaticText) << "5";
     QTest::newRow("score") << "punkteAnzeige" << int(QAccessible::StaticText) << "100";
     QTest::newRow("antwortA") << "antwortA" << int(QAccessible::Button) << "1: 64";
-    QTest::newRow("time") << "countdownBalken" << int(QAccessible::ProgressBar) << "30 Sekunden";
+    QTest::newRow("time") << "countdownBalken" << int(QAccessible::ProgressBar)
+                          << QStringLiteral("%1 Sekunden").arg(takte::CountdownSekunden);
     // Panels are parts of the window: read as frames, they were windows in
     // the background, and screen readers kept quiet about the focus in them.
     QTest::newRow("name panel") << "namePanel" << int(QAccessible::Grouping) << "";
@@ -671,9 +672,8 @@ void TestTastatur::vorlesbar()
 
     // The remaining time goes down with the bar.
     if (name == QLatin1String("countdownBalken")) {
-        for (int i = 0; i < 10; ++i)
-            t.uhr.tick(Uhr::Countdown);
-        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("29 Sekunden"));
+        t.uhr.vergehe(1s);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("%1 Sekunden").arg(takte::CountdownSekunden - 1));
     }
 }
 

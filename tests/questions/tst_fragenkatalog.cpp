@@ -377,10 +377,10 @@ void TestFragenkatalog::bestandJeAufgabe()
     for (int a = 1; a <= 15; ++a) {
         QList<int> kennungen;
         for (const Quizfrage& q : alle())
-            if (q.Aufgabe == a) {
-                kennungen << q.Kennung;
-                QVERIFY2(q.Antworten.size() == knoepfeInBenutzung(a),
-                         qPrintable(QString("Nr. %1").arg(q.Kennung)));
+            if (q.aufgabe == a) {
+                kennungen << q.kennung;
+                QVERIFY2(q.antworten.size() == knoepfeInBenutzung(a),
+                         qPrintable(QString("Nr. %1").arg(q.kennung)));
             }
         std::sort(kennungen.begin(), kennungen.end());
         QList<int> erwartet;
@@ -401,9 +401,9 @@ void TestFragenkatalog::markierungenVerteilenSichAufDieKnoepfe()
         QList<int> zahl(knoepfeInBenutzung(a), 0);
         int datensaetze = 0;
         for (const Quizfrage &q : alle())
-            if (q.Aufgabe == a) {
+            if (q.aufgabe == a) {
                 QVERIFY2(q.richtig >= 0 && q.richtig < zahl.size(),
-                         qPrintable(QString("Aufgabe %1, Nr. %2: %3").arg(a).arg(q.Kennung).arg(q.richtig)));
+                         qPrintable(QString("Aufgabe %1, Nr. %2: %3").arg(a).arg(q.kennung).arg(q.richtig)));
                 ++zahl[q.richtig];
                 ++datensaetze;
             }
@@ -444,8 +444,8 @@ void TestFragenkatalog::findeKenntNurDieKennungenSeinerAufgabe()
     const Quizfrage* q = finde(aufgabe, kennung);
     QCOMPARE(q != nullptr, vorhanden);
     if (q) {
-        QCOMPARE(q->Aufgabe, aufgabe);
-        QCOMPARE(q->Kennung, kennung);
+        QCOMPARE(q->aufgabe, aufgabe);
+        QCOMPARE(q->kennung, kennung);
     }
 }
 
@@ -454,7 +454,7 @@ void TestFragenkatalog::kennung25GehoertZweiFragen()
     const Quizfrage* eins = finde(1, 25);
     const Quizfrage* zwei = finde(2, 25);
     QVERIFY(eins && zwei);
-    QVERIFY(eins->Fragetext != zwei->Fragetext);
+    QVERIFY(eins->text != zwei->text);
 }
 
 void TestFragenkatalog::fotosNurInAufgabe4()
@@ -462,11 +462,11 @@ void TestFragenkatalog::fotosNurInAufgabe4()
     const Quizfrage* erstes = finde(4, 61);
     const Quizfrage* letztes = finde(4, 80);
     QVERIFY(erstes && letztes);
-    QCOMPARE(erstes->Foto, 1);
-    QCOMPARE(letztes->Foto, 20);
+    QCOMPARE(erstes->foto, 1);
+    QCOMPARE(letztes->foto, 20);
     for (const Quizfrage& q : alle()) {
-        const int erwartet = q.Aufgabe == 4 ? q.Kennung - 60 : 0;
-        QVERIFY2(q.Foto == erwartet, qPrintable(QString("Nr. %1").arg(q.Kennung)));
+        const int erwartet = q.aufgabe == 4 ? q.kennung - 60 : 0;
+        QVERIFY2(q.foto == erwartet, qPrintable(QString("Nr. %1").arg(q.kennung)));
     }
 }
 
@@ -506,8 +506,8 @@ void TestFragenkatalog::vorgegebeneDatensaetze()
     QFETCH(QStringList, antworten);
     const Quizfrage* q = finde(aufgabe, kennung);
     QVERIFY(q);
-    QCOMPARE(q->Fragetext, frage);
-    QCOMPARE(q->Antworten, antworten);
+    QCOMPARE(q->text, frage);
+    QCOMPARE(q->antworten, antworten);
 }
 
 void TestFragenkatalog::formJeAufgabe()
@@ -517,51 +517,51 @@ void TestFragenkatalog::formJeAufgabe()
     int aufgabe8Fragen = 0;
     for (const Eintrag& e : eintraege) {
         const Quizfrage& q = e.frage;
-        const QString wo = QString("Nr. %1 (Aufgabe %2)").arg(q.Kennung).arg(q.Aufgabe);
+        const QString wo = QString("Nr. %1 (Aufgabe %2)").arg(q.kennung).arg(q.aufgabe);
         const char* w = qPrintable(wo);
-        switch (q.Aufgabe) {
+        switch (q.aufgabe) {
         case 2:
-            QVERIFY2(q.Fragetext.split(' ').size() <= 4 && !q.Fragetext.endsWith('?'), w);
+            QVERIFY2(q.text.split(' ').size() <= 4 && !q.text.endsWith('?'), w);
             break;
         case 3:
-            QVERIFY2(q.Fragetext.startsWith("Stimmt es, dass ") && q.Fragetext.endsWith('?'), w);
-            if (!q.Fragetext.endsWith(" (Stand 1995)?"))
+            QVERIFY2(q.text.startsWith("Stimmt es, dass ") && q.text.endsWith('?'), w);
+            if (!q.text.endsWith(" (Stand 1995)?"))
                 ++aufgabe3OhneStand;
-            QCOMPARE(q.Antworten, (QStringList{"Ja", "Nein"}));
+            QCOMPARE(q.antworten, (QStringList{"Ja", "Nein"}));
             break;
         case 4:
-            QCOMPARE(q.Fragetext, QString("Wer ist auf dem Foto zu sehen?"));
-            QVERIFY2(q.Antworten.at(e.frage.richtig) == fotoPersonen.at(q.Kennung - 61), w);
+            QCOMPARE(q.text, QString("Wer ist auf dem Foto zu sehen?"));
+            QVERIFY2(q.antworten.at(e.frage.richtig) == fotoPersonen.at(q.kennung - 61), w);
             break;
         case 5: {
-            const QChar b = abc5.at(q.Kennung - 81);
-            QVERIFY2(q.Fragetext.contains(QString(" %1 ").arg(b)), w);
-            for (const QString& a : q.Antworten)
+            const QChar b = abc5.at(q.kennung - 81);
+            QVERIFY2(q.text.contains(QString(" %1 ").arg(b)), w);
+            for (const QString& a : q.antworten)
                 QVERIFY2(a.startsWith(b), qPrintable(wo + ": " + a));
             break;
         }
         case 7:
-            QVERIFY2(q.Fragetext.endsWith(" Wer ist ...?") || q.Fragetext.endsWith(" Was ist ...?")
-                         || q.Fragetext.endsWith(" Was sind ...?"), w);
+            QVERIFY2(q.text.endsWith(" Wer ist ...?") || q.text.endsWith(" Was ist ...?")
+                         || q.text.endsWith(" Was sind ...?"), w);
             break;
         case 8:
-            if (q.Fragetext.startsWith("Vervollständige: "))
-                QVERIFY2(q.Fragetext.contains("..."), w);
+            if (q.text.startsWith("Vervollständige: "))
+                QVERIFY2(q.text.contains("..."), w);
             else {
-                QVERIFY2(q.Fragetext.endsWith('?'), w);
+                QVERIFY2(q.text.endsWith('?'), w);
                 ++aufgabe8Fragen;
             }
             break;
         case 10:
-            QVERIFY2(q.Fragetext.contains(QRegularExpression("\\d")), w);
-            QCOMPARE(q.Antworten, (QStringList{"Größer", "Genau richtig", "Kleiner"}));
+            QVERIFY2(q.text.contains(QRegularExpression("\\d")), w);
+            QCOMPARE(q.antworten, (QStringList{"Größer", "Genau richtig", "Kleiner"}));
             break;
         case 12:
-            QVERIFY2(q.Fragetext.startsWith("Vervollständige: ") && q.Fragetext.contains("..."), w);
+            QVERIFY2(q.text.startsWith("Vervollständige: ") && q.text.contains("..."), w);
             break;
         case 13: {
             QSet<QString> bezeichnungen;
-            for (const QString& a : q.Antworten) {
+            for (const QString& a : q.antworten) {
                 const auto m = detail.match(a);
                 QVERIFY2(m.hasMatch(), qPrintable(wo + ": " + a));
                 bezeichnungen << m.captured(1);
@@ -570,7 +570,7 @@ void TestFragenkatalog::formJeAufgabe()
             break;
         }
         default:
-            QVERIFY2(q.Fragetext.endsWith('?'), w);
+            QVERIFY2(q.text.endsWith('?'), w);
         }
     }
     QCOMPARE(aufgabe3OhneStand, 1);
@@ -581,13 +581,13 @@ void TestFragenkatalog::keineWiederholungen()
 {
     QSet<QString> fragen;
     for (const Quizfrage& q : alle()) {
-        const QString wo = QString("Nr. %1 (Aufgabe %2)").arg(q.Kennung).arg(q.Aufgabe);
-        if (q.Aufgabe != 4) {
-            QVERIFY2(!fragen.contains(q.Fragetext), qPrintable(wo + " wiederholt eine Frage"));
-            fragen << q.Fragetext;
+        const QString wo = QString("Nr. %1 (Aufgabe %2)").arg(q.kennung).arg(q.aufgabe);
+        if (q.aufgabe != 4) {
+            QVERIFY2(!fragen.contains(q.text), qPrintable(wo + " wiederholt eine Frage"));
+            fragen << q.text;
         }
-        const QSet<QString> verschieden(q.Antworten.begin(), q.Antworten.end());
-        QVERIFY2(verschieden.size() == q.Antworten.size(), qPrintable(wo + " hat doppelte Antworten"));
+        const QSet<QString> verschieden(q.antworten.begin(), q.antworten.end());
+        QVERIFY2(verschieden.size() == q.antworten.size(), qPrintable(wo + " hat doppelte Antworten"));
     }
 }
 
@@ -598,10 +598,10 @@ void TestFragenkatalog::schreibweise()
     // a '<' could make the label take the text for HTML.
     const QRegularExpression ungruppiert(QStringLiteral("\\d{5}"));
     for (const Quizfrage& q : alle()) {
-        QStringList texte = q.Antworten;
-        texte << q.Fragetext;
+        QStringList texte = q.antworten;
+        texte << q.text;
         for (const QString& t : texte) {
-            const QString wo = QString("Nr. %1 (Aufgabe %2): ").arg(q.Kennung).arg(q.Aufgabe) + t;
+            const QString wo = QString("Nr. %1 (Aufgabe %2): ").arg(q.kennung).arg(q.aufgabe) + t;
             QVERIFY2(!t.isEmpty() && t == t.trimmed() && !t.contains("  "), qPrintable(wo));
             QVERIFY2(!ungruppiert.match(t).hasMatch(), qPrintable(wo));
             QVERIFY2(!t.contains('&') && !t.contains('<'), qPrintable(wo));
@@ -614,7 +614,7 @@ void TestFragenkatalog::schreibweise()
 void TestFragenkatalog::textePassenInIhrFeld()
 {
     struct Feld { qreal punkt; int breite; int hoehe; };
-    const Feld label1{15.75, 425, 105};
+    const Feld meldung{15.75, 425, 105}; // the message line
     const Feld knopf{9.75, 147, 37};   // 153 x 41 minus the button's margins
     auto pruefe = [&](const Feld& feld, const QString& text) -> QString {
         QFont f(schrift);
@@ -632,10 +632,10 @@ void TestFragenkatalog::textePassenInIhrFeld()
     };
     QStringList zuGross;
     for (const Quizfrage& q : alle()) {
-        const QString wo = QString("Nr. %1 (Aufgabe %2) ").arg(q.Kennung).arg(q.Aufgabe);
-        if (const QString f = pruefe(label1, q.Fragetext); !f.isEmpty())
+        const QString wo = QString("Nr. %1 (Aufgabe %2) ").arg(q.kennung).arg(q.aufgabe);
+        if (const QString f = pruefe(meldung, q.text); !f.isEmpty())
             zuGross << wo + "Frage " + f;
-        for (const QString& a : q.Antworten)
+        for (const QString& a : q.antworten)
             if (const QString f = pruefe(knopf, a); !f.isEmpty())
                 zuGross << wo + "Antwort " + f;
     }
@@ -702,11 +702,11 @@ void TestFragenkatalog::keineAntwortVerraetSich()
     QStringList funde;
     for (const Eintrag &e : eintraege) {
         const Quizfrage &q = e.frage;
-        if (q.Aufgabe == 3 || q.Aufgabe == 10)   // the same fixed answers for every record
+        if (q.aufgabe == 3 || q.aufgabe == 10)   // the same fixed answers for every record
             continue;
-        if (const QString grund = ::verraeterisch(q.Antworten, e.frage.richtig); !grund.isEmpty())
+        if (const QString grund = ::verraeterisch(q.antworten, e.frage.richtig); !grund.isEmpty())
             funde << QString("Nr. %1 (Aufgabe %2): %3: %4")
-                         .arg(q.Kennung).arg(q.Aufgabe).arg(grund, q.Antworten.join(" | "));
+                         .arg(q.kennung).arg(q.aufgabe).arg(grund, q.antworten.join(" | "));
     }
     for (const QString &f : funde)     // QTest cuts long failure messages short
         qWarning().noquote() << f;
@@ -766,9 +766,9 @@ void TestFragenkatalog::rechteZahlLiegtWieBeimZufall()
 {
     QList<Rang> raenge;
     for (const Eintrag &e : eintraege) {
-        if (e.frage.Aufgabe == 3 || e.frage.Aufgabe == 10)   // the same fixed answers for every record
+        if (e.frage.aufgabe == 3 || e.frage.aufgabe == 10)   // the same fixed answers for every record
             continue;
-        const auto werte = zahlenwerte(e.frage.Antworten);
+        const auto werte = zahlenwerte(e.frage.antworten);
         if (!werte)
             continue;
         const double recht = werte->at(e.frage.richtig);
@@ -809,8 +809,8 @@ void TestFragenkatalog::keineFrageNenntDieAntwortEinerAnderen()
     };
     auto erlaubtIst = [&](const Quizfrage &antwort, const Quizfrage &frage) -> const Erlaubt * {
         for (const Erlaubt &e : erlaubt)
-            if (e.aufgabe == antwort.Aufgabe && e.kennung == antwort.Kennung
-                && (e.frageKennung == 0 || (e.frageAufgabe == frage.Aufgabe && e.frageKennung == frage.Kennung)))
+            if (e.aufgabe == antwort.aufgabe && e.kennung == antwort.kennung
+                && (e.frageKennung == 0 || (e.frageAufgabe == frage.aufgabe && e.frageKennung == frage.kennung)))
                 return &e;
         return nullptr;
     };
@@ -820,23 +820,23 @@ void TestFragenkatalog::keineFrageNenntDieAntwortEinerAnderen()
     for (const Eintrag &e : eintraege) {
         const Quizfrage &q = e.frage;
         // Fixed answers (Ja, Größer, ...) and the words of a saying tell nothing.
-        if (q.Aufgabe == 3 || q.Aufgabe == 8 || q.Aufgabe == 10 || q.Aufgabe == 12)
+        if (q.aufgabe == 3 || q.aufgabe == 8 || q.aufgabe == 10 || q.aufgabe == 12)
             continue;
-        const QString antwort = ohneBezeichnung(q.Antworten.at(e.frage.richtig));
+        const QString antwort = ohneBezeichnung(q.antworten.at(e.frage.richtig));
         // A bare number in another text rarely counts the same thing.
         if (!antwort.contains(QRegularExpression(QStringLiteral("[^\\d\\s.,]"))))
             continue;
         const QRegularExpression alsWort("(?<![\\w-])" + QRegularExpression::escape(antwort) + "(?![\\w-])",
                                          QRegularExpression::UseUnicodePropertiesOption);
         for (const Quizfrage &andere : alle()) {
-            if (&andere == finde(q.Aufgabe, q.Kennung) || !alsWort.match(andere.Fragetext).hasMatch())
+            if (&andere == finde(q.aufgabe, q.kennung) || !alsWort.match(andere.text).hasMatch())
                 continue;
             if (const Erlaubt *ok = erlaubtIst(q, andere))
                 gebraucht << ok;
             else
                 funde << QString("„%1“ (Nr. %2, Aufgabe %3) steht in Nr. %4 (Aufgabe %5): %6")
-                             .arg(antwort).arg(q.Kennung).arg(q.Aufgabe)
-                             .arg(andere.Kennung).arg(andere.Aufgabe).arg(andere.Fragetext);
+                             .arg(antwort).arg(q.kennung).arg(q.aufgabe)
+                             .arg(andere.kennung).arg(andere.aufgabe).arg(andere.text);
         }
     }
     for (const Erlaubt &e : erlaubt)
@@ -903,13 +903,13 @@ void TestFragenkatalog::leserLiestEinenDatensatz()
     QCOMPARE(fehler.size(), 1);
     QCOMPARE(gelesen.size(), size_t(2));
     const Eintrag& foto = gelesen.at(0);
-    QCOMPARE(foto.frage.Aufgabe, 4);
-    QCOMPARE(foto.frage.Kennung, 62);
-    QCOMPARE(foto.frage.Fragetext, QString("Wer ist auf dem Foto zu sehen?"));
-    QCOMPARE(foto.frage.Foto, 2);
-    QCOMPARE(foto.frage.Antworten, (QStringList{"Buster Keaton", "Charlie Chaplin"}));
+    QCOMPARE(foto.frage.aufgabe, 4);
+    QCOMPARE(foto.frage.kennung, 62);
+    QCOMPARE(foto.frage.text, QString("Wer ist auf dem Foto zu sehen?"));
+    QCOMPARE(foto.frage.foto, 2);
+    QCOMPARE(foto.frage.antworten, (QStringList{"Buster Keaton", "Charlie Chaplin"}));
     QCOMPARE(foto.frage.richtig, 1);
-    QCOMPARE(gelesen.at(1).frage.Antworten, (QStringList{"10", "1 000 000"}));
+    QCOMPARE(gelesen.at(1).frage.antworten, (QStringList{"10", "1 000 000"}));
     QCOMPARE(gelesen.at(1).zeile, 11);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Aufgabenbuch.h"
 #include "SkriptZufall.h"
+#include "Spiel.h"
 #include "Urteil.h"
 
 #include <QTest>
@@ -55,6 +56,8 @@ private slots:
     void skriptZufallGibtNurWasDerZufallGibt();
     void urteil_data();
     void urteil();
+    void texte_data();
+    void texte();
 };
 
 // Every task's row, written out here by hand: a slip in the task book
@@ -186,8 +189,37 @@ void TestRegeln::urteil()
     QFETCH(int, aufgabe);
     QFETCH(int, kennung);
     QFETCH(int, richtig);
-    for (int knopf = -1; knopf <= 8; ++knopf)
+    for (int knopf = -1; knopf <= aufgabenbuch::Antwortknoepfe; ++knopf)
         QCOMPARE(urteil::richtig(aufgabe, kennung, knopf), richtig >= 0 && knopf == richtig);
+}
+
+// The game's lines at the end of an attempt, letter for letter; the window
+// tests read them from the game.
+void TestRegeln::texte_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("time-out") << Spiel::zeitmeldung()
+                              << u"Du warst zu langsam und hast damit verloren. 30 Sekunden sind wohl zu wenig für dich"_qs;
+    QTest::newRow("victory") << Spiel::siegText()
+                             << u"UNGLAUBLICH. Du hast es wirklich geschafft, das Grübelturm. GRATULATION du bist der Champ."_qs;
+    const char16_t *sprueche[] = {
+        u"Tja das Quiz ist wohl zu schwer für dich",
+        u"Du wirst das Grübelturm nie schaffen, aber versuch es ruhig",
+        u"Sind die Fragen zu schwer oder bist du zu dumm?",
+        u"Wissolant ist zu schwer für dich, oder?",
+        u"Nicht so einfach wie du gedacht hast, nicht wahr?",
+    };
+    static_assert(std::size(sprueche) == aufgabenbuch::Sprueche.n);
+    for (int n = 1; n <= aufgabenbuch::Sprueche.n; ++n)
+        QTest::addRow("taunt %d", n) << Spiel::spruchText(n) << QString::fromUtf16(sprueche[n - 1]);
+}
+
+void TestRegeln::texte()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, erwartet);
+    QCOMPARE(text, erwartet);
 }
 
 QTEST_GUILESS_MAIN(TestRegeln)

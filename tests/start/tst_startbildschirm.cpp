@@ -94,7 +94,7 @@ private slots:
             QVERIFY(kind(n)->isHidden());
         for (int i = 0; i < Taktgeber::Anzahl; ++i)
             QVERIFY(!m_uhr.laeuft(static_cast<Taktgeber::Uhr>(i)));
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < Spiel::Antwortknoepfe; ++i)
             QVERIFY(!m_form->widgets().antworten[i]->isEnabled());
         auto *bar = static_cast<Linie *>(kind("countdownBalken"));
         QCOMPARE(QList<int>({bar->x1(), bar->y1(), bar->x2(), bar->y2()}), QList<int>({2000, 2160, 8000, 2160}));
@@ -165,7 +165,7 @@ private slots:
 
     void antwortknoepfe()
     {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
             Knopf *k = m_form->widgets().antworten[i];
             QCOMPARE(k->objectName(), QStringLiteral("antwort") + QChar(u'A' + i));
             QCOMPARE(k->text(), QString(QChar(u'A' + i)) + u':');

@@ -24,7 +24,7 @@ struct Aussehen
 {
     bool weihnachten;
     bool geister;
-    QRgb label1, label2, label24, label25;
+    QRgb meldung, status, spieler, punkte; // text colours of the message, status, player and score lines
 };
 Q_DECLARE_METATYPE(Aussehen)
 
@@ -104,11 +104,11 @@ void TstCheatKonsole::vergleiche(const Aussehen &a, bool mitStatus)
         QCOMPARE(!b->isHidden(), a.weihnachten);
     for (Bild *b : ui->geisterDeko)
         QCOMPARE(!b->isHidden(), a.geister);
-    QCOMPARE(ui->meldung->farbe().rgb(), a.label1);
+    QCOMPARE(ui->meldung->farbe().rgb(), a.meldung);
     if (mitStatus)
-        QCOMPARE(ui->status->farbe().rgb(), a.label2);
-    QCOMPARE(ui->spielerAnzeige->farbe().rgb(), a.label24);
-    QCOMPARE(ui->punkteAnzeige->farbe().rgb(), a.label25);
+        QCOMPARE(ui->status->farbe().rgb(), a.status);
+    QCOMPARE(ui->spielerAnzeige->farbe().rgb(), a.spieler);
+    QCOMPARE(ui->punkteAnzeige->farbe().rgb(), a.punkte);
 }
 
 void TstCheatKonsole::qZeigtDieKonsole_data()

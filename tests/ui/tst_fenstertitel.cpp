@@ -35,7 +35,7 @@ private slots:
 private:
     QTemporaryDir m_ordner;
     UhrZufall m_zufall;
-    std::unique_ptr<Hauptfenster> m_form1;
+    std::unique_ptr<Hauptfenster> m_hauptfenster;
 };
 
 namespace {
@@ -82,9 +82,9 @@ void TstFenstertitel::titelleiste_data()
     QTest::addColumn<QString>("titel");
 
     QTest::newRow("Hauptfenster") << Oeffner([this] {
-        m_form1 = std::make_unique<Hauptfenster>(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
-        m_form1->show();
-        return m_form1.get();
+        m_hauptfenster = std::make_unique<Hauptfenster>(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
+        m_hauptfenster->show();
+        return m_hauptfenster.get();
     }) << "Wissolant";
     QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << "INFO";
     QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << "Spiel-Infos";

@@ -51,12 +51,12 @@ void TestZentrieren::fenster()
     QTemporaryDir ordner;
     SkriptZufall zufall;
     StummerKlang klang;
-    Hauptfenster form1(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
+    Hauptfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
     Intro intro(zufall, klang, Tempo::ungebremst());
     Ende ende([] {}, Tempo::ungebremst());
     Regeln *regeln = Regeln::zeige();
     const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
-    for (QWidget *w : std::initializer_list<QWidget *>{&form1, &intro, &ende, regeln}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{&hauptfenster, &intro, &ende, regeln}) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QPoint ab = w->frameGeometry().center() - mitte;

@@ -140,7 +140,7 @@ void Anzeige::aufgabeGestellt(int aufgabe)
     setzeWeiter(Panel::Keins);
     // A photograph stays up while its task is answered, and goes with the next.
     const Quizfrage *frage = Fragenkatalog::finde(aufgabe, m_spiel.stand().frage);
-    setzeFoto(zeile.mitFoto && frage ? frage->Foto : 0);
+    setzeFoto(zeile.mitFoto && frage ? frage->foto : 0);
 }
 
 void Anzeige::beantwortet(bool richtig)

@@ -363,8 +363,8 @@ void Spiel::zeigeFrage(int aufgabe, int frage)
     const Quizfrage *f = Fragenkatalog::finde(aufgabe, frage);
     if (!f)
         return;
-    const int inBenutzung = qMin(aufgabenbuch::aufgabe(aufgabe).knoepfe, int(f->Antworten.size()));
-    emit frageGezeigt(f->Fragetext, f->Antworten.mid(0, inBenutzung));
+    const int inBenutzung = qMin(aufgabenbuch::aufgabe(aufgabe).knoepfe, int(f->antworten.size()));
+    emit frageGezeigt(f->text, f->antworten.mid(0, inBenutzung));
 }
 
 void Spiel::setzeRestTakte(int rest)

@@ -143,87 +143,49 @@ void TestKnoepfe::buttons2()
 
 void TestKnoepfe::sichtbarkeit_data()
 {
-    // Each row written out by hand: a task and how its answer ends, the
-    // buttons on screen and usable while its countdown runs, the same after
-    // the verdict, and the next-task picture that shows then.
+    // The screen state's own test has a row for every task and ending;
+    // these are the ones where the window has the most to change.
     QTest::addColumn<int>("aufgabe");
     QTest::addColumn<Ausgang>("ausgang");
-    QTest::addColumn<QString>("sichtbar");
-    QTest::addColumn<QString>("bedienbar");
-    QTest::addColumn<QString>("sichtbarDanach");
-    QTest::addColumn<QString>("bedienbarDanach");
-    QTest::addColumn<QString>("weiter");
-
-    struct Zeile
-    {
-        int aufgabe;
-        Ausgang ausgang;
-        const char *sichtbar, *bedienbar, *sichtbarDanach, *bedienbarDanach, *weiter;
-    };
-    const Zeile zeilen[] = {
-        {1, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
-        {2, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
-        {3, Richtig, "AB", "AB", "AB", "", "naechsteBisAcht"},
-        {4, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
-        {5, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
-        {6, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
-        {7, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteBisAcht"},
-        {8, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
-        {9, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
-        {10, Richtig, "ABC", "ABC", "ABC", "", "naechsteAbNeun"},
-        {11, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
-        {12, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
-        {13, Richtig, "ABCD", "ABCD", "ABCD", "", "naechsteAbNeun"},
-        // Task 15 comes next: E and F go with G and H.
-        {14, Richtig, "ABCDEF", "ABCDEF", "ABCD", "", "naechsteAbNeun"},
-        // The victory clears the buttons away.
-        {15, Richtig, "ABCDEFGH", "ABCDEFGH", "", "", ""},
-        // A defeat clears them away, whatever the task used.
-        {3, Falsch, "AB", "AB", "", "", ""},
-        {10, Falsch, "ABC", "ABC", "", "", ""},
-        {14, Falsch, "ABCDEF", "ABCDEF", "", "", ""},
-        {15, Falsch, "ABCDEFGH", "ABCDEFGH", "", "", ""},
-        {1, ZeitUm, "ABCD", "ABCD", "", "", ""},
-        {15, ZeitUm, "ABCDEFGH", "ABCDEFGH", "", "", ""},
-    };
-    const char *wie[] = {"right", "wrong", "time-out"};
-    for (const Zeile &z : zeilen) {
-        QTest::addRow("task %d, %s", z.aufgabe, wie[z.ausgang])
-            << z.aufgabe << z.ausgang << QString::fromLatin1(z.sichtbar) << QString::fromLatin1(z.bedienbar)
-            << QString::fromLatin1(z.sichtbarDanach) << QString::fromLatin1(z.bedienbarDanach)
-            << QString::fromLatin1(z.weiter);
-    }
+    QTest::newRow("task 8, right: the next picture of the second panel") << 8 << Richtig;
+    QTest::newRow("task 14, right: E and F go") << 14 << Richtig;
+    QTest::newRow("task 15, right: the victory") << 15 << Richtig;
+    QTest::newRow("task 15, wrong") << 15 << Falsch;
+    QTest::newRow("task 10, time-out") << 10 << ZeitUm;
 }
 
-// What the window shows of the answer buttons, reached by clicks: the
-// model's own test has the rule, this one that the window follows it.
+// The window shows what the screen state says of the answer buttons and the
+// next-task pictures, while the countdown runs and after the verdict; the
+// answers are clicks.
 void TestKnoepfe::sichtbarkeit()
 {
     QFETCH(int, aufgabe);
     QFETCH(Ausgang, ausgang);
-    QFETCH(QString, sichtbar);
-    QFETCH(QString, bedienbar);
-    QFETCH(QString, sichtbarDanach);
-    QFETCH(QString, bedienbarDanach);
-    QFETCH(QString, weiter);
 
     Spieltisch t;
     HauptfensterUi &ui = t.ui();
     QVERIFY(t.starte(QStringLiteral("Sam"), 1, 5, 1, 1));
     QVERIFY(t.spieleBis(aufgabe));
-    // Letters of the buttons on screen, and of those a click reaches.
-    const auto zeigt = [&](bool nurBedienbar) {
-        QString s;
+    const auto vergleiche = [&](const char *wann) {
+        const Anzeige::Stand &a = t.anzeige().stand();
         for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
             Knopf *k = ui.antworten[i];
-            if (k->isVisible() && (!nurBedienbar || k->isEnabled()))
-                s += QLatin1Char(char('A' + i));
+            const bool sichtbar = a.knoepfeSichtbar & (1 << i);
+            const bool bedienbar = a.knoepfeBedienbar & (1 << i);
+            if (k->isVisible() != sichtbar || (sichtbar && k->isEnabled() != bedienbar))
+                QFAIL(qPrintable(QStringLiteral("%1: button %2 shown %3, usable %4").arg(QLatin1String(wann))
+                                     .arg(QLatin1Char(char('A' + i))).arg(k->isVisible()).arg(k->isEnabled())));
         }
-        return s;
+        QCOMPARE(ui.naechsteBisAcht->isVisible(), a.weiter == Anzeige::Panel::EinfuehrungBisAcht);
+        QCOMPARE(ui.naechsteAbNeun->isVisible(), a.weiter == Anzeige::Panel::EinfuehrungAbNeun);
+        QCOMPARE(ui.richtigBild->isVisible(), a.richtig);
+        QCOMPARE(ui.falschBild->isVisible(), a.falsch);
+        QCOMPARE(ui.countdownBalken->isVisible(), a.balken);
+        QCOMPARE(ui.status->text(), a.status);
+        QCOMPARE(ui.meldung->text(), a.meldung);
     };
-    QCOMPARE(zeigt(false), sichtbar);
-    QCOMPARE(zeigt(true), bedienbar);
-    QCOMPARE(ui.status->text(), aufgabenbuch::titel(aufgabe));
+    vergleiche("countdown");
+    QVERIFY(t.anzeige().stand().knoepfeSichtbar != 0);
 
     switch (ausgang) {
     case Richtig:
@@ -232,17 +194,14 @@ void TestKnoepfe::sichtbarkeit()
         break;
     case Falsch:
         t.falsch();
-        QVERIFY(t.stand().verloren);
+        QVERIFY(t.verloren());
         break;
     case ZeitUm:
         t.runde().countdown(takte::CountdownTakte);
-        QVERIFY(t.stand().verloren);
+        QVERIFY(t.verloren());
         break;
     }
-    QCOMPARE(zeigt(false), sichtbarDanach);
-    QCOMPARE(zeigt(true), bedienbarDanach);
-    for (Bild *b : {ui.naechsteBisAcht, ui.naechsteAbNeun})
-        QCOMPARE(b->isVisible(), b->objectName() == weiter);
+    vergleiche("verdict");
 }
 
 void TestKnoepfe::praesentation_data()

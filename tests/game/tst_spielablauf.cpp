@@ -71,7 +71,7 @@ void TestSpielablauf::sieg()
     QCOMPARE(t.stand().aufgabe, 16);
     QCOMPARE(ui.punkteAnzeige->text(), QStringLiteral("490"));
     QCOMPARE(ui.rekordAnzeige->text(), QStringLiteral("390"));
-    QCOMPARE(ui.meldung->text(), Spiel::siegText());
+    QCOMPARE(ui.meldung->text(), Anzeige::siegText());
     QCOMPARE(ui.status->text(), QStringLiteral("Versuche hast du gebraucht, um das Spiel durchzuspielen."));
     QCOMPARE(ui.status->farbe(), farbe(0x0000FFFF));
     QVERIFY(ui.versucheAnzeige->isVisible());
@@ -184,7 +184,7 @@ void TestSpielablauf::niederlage()
     QCOMPARE(t.verloren(), true);
     QCOMPARE(t.stand().punktestand, punkte);
     QCOMPARE(ui.punkteAnzeige->text(), QString::number(punkte));
-    QCOMPARE(ui.meldung->text(), Spiel::spruchText(spruch));
+    QCOMPARE(ui.meldung->text(), Anzeige::spruchText(spruch));
     QCOMPARE(ui.status->text(), QStringLiteral("Verloren"));
     QVERIFY(ui.falschBild->isVisible());
     QVERIFY(!ui.richtigBild->isVisible());
@@ -238,7 +238,7 @@ void TestSpielablauf::zeitueberschreitung()
     QCOMPARE(t.verloren(), true);
     QCOMPARE(t.stand().spruch, 3);
     // The message replaces the taunt the defeat wrote.
-    QCOMPARE(ui.meldung->text(), Spiel::zeitmeldung());
+    QCOMPARE(ui.meldung->text(), Anzeige::zeitmeldung());
     QCOMPARE(ui.status->text(), QStringLiteral("Verloren"));
     QVERIFY(!ui.falschBild->isVisible());
     pruefeAlleKnoepfeVersteckt(ui);
@@ -524,7 +524,7 @@ void TestSpielablauf::ergebnisbildVorne()
     if (aufgabe == 15) {
         QVERIFY(ui.winnerBild->isVisible());
         QCOMPARE(t.f->childAt(mitteUeber(ui.winnerBild)), ui.winnerBild);
-        QCOMPARE(ui.meldung->text(), Spiel::siegText());
+        QCOMPARE(ui.meldung->text(), Anzeige::siegText());
         const QPoint text = mitteUeber(ui.meldung);
         t.uhr.tick(Uhr::Siegpause);
         QCOMPARE(t.f->childAt(text), ui.meldung);

@@ -125,7 +125,7 @@ void TestAnzeige::aufgabe()
     QCOMPARE(t.zeigt().status, aufgabenbuch::titel(z.aufgabe));
     const Quizfrage *frage = Fragenkatalog::finde(z.aufgabe, z.frage);
     QVERIFY(frage);
-    QCOMPARE(t.zeigt().meldung, frage->Fragetext);
+    QCOMPARE(t.zeigt().meldung, frage->text);
 
     // The countdown: the panel goes, every button standing takes a click.
     geschlossen.clear();
@@ -159,7 +159,7 @@ void TestAnzeige::aufgabe()
         QCOMPARE(a.knoepfeBedienbar, 0xC0);
         QCOMPARE(a.weiter, z.weiter);
         QCOMPARE(a.foto, z.foto);
-        QCOMPARE(a.meldung, gewonnen ? Anzeige::siegText() : frage->Fragetext);
+        QCOMPARE(a.meldung, gewonnen ? Anzeige::siegText() : frage->text);
         QCOMPARE(a.status, gewonnen ? Anzeige::versucheText() : aufgabenbuch::titel(z.aufgabe));
     } else {
         QCOMPARE(a.knoepfeSichtbar, 0);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Anzeige.h"
 #include "Aufgabenbuch.h"
 #include "SkriptZufall.h"
 #include "Spiel.h"
@@ -194,14 +195,14 @@ void TestRegeln::urteil()
 }
 
 // The game's lines at the end of an attempt, letter for letter; the window
-// tests read them from the game.
+// tests read them from the screen state.
 void TestRegeln::texte_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("erwartet");
-    QTest::newRow("time-out") << Spiel::zeitmeldung()
+    QTest::newRow("time-out") << Anzeige::zeitmeldung()
                               << u"Du warst zu langsam und hast damit verloren. 30 Sekunden sind wohl zu wenig für dich"_qs;
-    QTest::newRow("victory") << Spiel::siegText()
+    QTest::newRow("victory") << Anzeige::siegText()
                              << u"UNGLAUBLICH. Du hast es wirklich geschafft, das Grübelturm. GRATULATION du bist der Champ."_qs;
     const char16_t *sprueche[] = {
         u"Tja das Quiz ist wohl zu schwer für dich",
@@ -212,7 +213,7 @@ void TestRegeln::texte_data()
     };
     static_assert(std::size(sprueche) == aufgabenbuch::Sprueche.n);
     for (int n = 1; n <= aufgabenbuch::Sprueche.n; ++n)
-        QTest::addRow("taunt %d", n) << Spiel::spruchText(n) << QString::fromUtf16(sprueche[n - 1]);
+        QTest::addRow("taunt %d", n) << Anzeige::spruchText(n) << QString::fromUtf16(sprueche[n - 1]);
 }
 
 void TestRegeln::texte()

@@ -11,6 +11,7 @@
 #include "Gestaltung.h"
 #include "Klang.h"
 #include "Start.h"
+#include "Tastentabelle.h"
 #include "Twips.h"
 #include "Zentrieren.h"
 
@@ -200,11 +201,9 @@ void Intro::klangAnhalten()
 
 void Intro::keyPressEvent(QKeyEvent *e)
 {
-    // Any of the keys that press a button goes on to the game, as a click on
-    // 'zum Spiel' does, also before that picture has come up.
-    const int k = e->key();
-    const bool weiter = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space || k == Qt::Key_Escape;
-    if (weiter && e->modifiers() == Qt::NoModifier && !e->isAutoRepeat()) {
+    // The keys that press a button go on to the game as a click on 'zum
+    // Spiel' does, also before that picture has come up.
+    if (tasten::aktion(tasten::Ort::Vorspann, *e) == tasten::Aktion::ZumSpiel) {
         zumSpielGeklickt();
         return;
     }

@@ -6,6 +6,7 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Gestaltung.h"
+#include "Tastentabelle.h"
 #include "Textfeld.h"
 
 #include <QKeyEvent>
@@ -46,12 +47,12 @@ CheatKonsole::CheatKonsole(const Widgets &w, Spiel &spiel, QWidget *fenster)
 
 bool CheatKonsole::tasteImFenster(QKeyEvent *e)
 {
-    if (e->key() != Qt::Key_Q)
-        return false;
     // A key that a focused control passed on is not the window's own key:
-    // Q counts only while no control of the window holds the focus.
+    // it counts only while no control of the window holds the focus.
     const QWidget *fokus = m_fenster->focusWidget();
     if (fokus && fokus != m_fenster)
+        return false;
+    if (tasten::aktion(tasten::Ort::Fensterfokus, *e) != tasten::Aktion::Konsole)
         return false;
     m_w.konsole->show();
     e->accept();

@@ -3,6 +3,8 @@
 
 #include "Namensfeld.h"
 
+#include "Tastentabelle.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,15 +17,13 @@ namespace {
 // cursor or the focus types nothing, and Return confirms the name as it is.
 bool tippt(const QKeyEvent *taste)
 {
-    switch (taste->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return false;
-    default:
+    switch (tasten::aktion(tasten::Ort::Textfeld, *taste)) {
+    case tasten::Aktion::Leeren:
+        return true;
+    case tasten::Aktion::Keine:
         return !taste->text().isEmpty();
+    default:
+        return false;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Knopf.h"
 #include "Rahmen.h"
 #include "Spiel.h"
+#include "Tastentabelle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,6 +34,26 @@ bool davor(const QRect &a, const QRect &b)
 bool istTextfeld(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) != nullptr;
+}
+
+// Typing a name is no steering by keys; leaving the field by Tab or Return,
+// or throwing the offered name away by Escape, is.
+bool steuertImFeld(const QKeyEvent &e)
+{
+    switch (tasten::aktion(tasten::Ort::Textfeld, e)) {
+    case tasten::Aktion::Schritt:
+    case tasten::Aktion::Fokusfolge:
+    case tasten::Aktion::Leeren:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Tab goes forward, Shift+Tab (Backtab on some keyboards) back.
+bool vorwaerts(const QKeyEvent &e)
+{
+    return e.key() == Qt::Key_Tab && !(e.modifiers() & Qt::ShiftModifier);
 }
 
 } // namespace
@@ -76,75 +97,68 @@ void Tastensteuerung::tastenGenutzt()
 
 bool Tastensteuerung::vorab(const QKeyEvent *e)
 {
-    const int k = e->key();
-    const bool lenkt = k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Return || k == Qt::Key_Enter
-                       || k == Qt::Key_Escape;
     QWidget *fokus = QApplication::focusWidget();
-    // Typing a name is no steering by keys; leaving the field by Tab or Return is.
-    if (!istTextfeld(fokus) || lenkt)
+    if (!istTextfeld(fokus) || steuertImFeld(*e))
         tastenGenutzt();
 
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (m_spiel.ergebnisFrisch()
-        && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space || k == Qt::Key_Escape))
+    using tasten::Aktion, tasten::Ort;
+    if (m_spiel.ergebnisFrisch() && tasten::aktion(Ort::Ergebnisruhe, *e) == Aktion::Abwarten)
         return true;
-    // Tab goes in screen order and never stops on the window itself, which
-    // shows no frame.
-    if (k == Qt::Key_Tab || k == Qt::Key_Backtab)
-        return fokusWeiter(k == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
-    if ((k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) && !istTextfeld(fokus)
-        && !(e->modifiers() & Qt::ShiftModifier))
-        return pfeil(k);
-    return false;
+    switch (tasten::aktion(Ort::Hauptfenster, *e)) {
+    case Aktion::Fokusfolge:
+        // Tab goes in screen order and never stops on the window itself,
+        // which shows no frame.
+        return fokusWeiter(vorwaerts(*e));
+    case Aktion::Fokuspfeil:
+        // A text field moves its cursor by the arrows, and anything focused
+        // may take Shift and an arrow for itself; what it leaves comes back
+        // to the window.
+        if (!istTextfeld(fokus) && !(e->modifiers() & Qt::ShiftModifier))
+            return pfeil(e->key());
+        return false;
+    default:
+        return false;
+    }
 }
 
 bool Tastensteuerung::taste(const QKeyEvent *e)
 {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const int k = e->key();
+    using tasten::Aktion, tasten::Ort;
+    // While the highscore panel is open the window's other keys rest (Tab
+    // and the arrows are seen before, Q after).
+    if (m_w.highscorePanel->isVisibleTo(m_fenster))
+        return tasten::aktion(Ort::Highscore, *e) == Aktion::Zurueck && m_w.zurueck->druecke();
 
-    if (m_w.highscorePanel->isVisibleTo(m_fenster)) {
-        if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter)
-            return m_w.zurueck->druecke();
-        return false;
+    auto *knopf = qobject_cast<Knopf *>(QApplication::focusWidget());
+    if (knopf && m_fenster->isAncestorOf(knopf) && abdeckung::bedienbar(knopf)
+        && tasten::aktion(Ort::Antwortknopf, *e) == Aktion::Druecken) {
+        knopf->click();
+        return true;
     }
+    if ((m_spiel.phase() == Spiel::Phase::Sieg || m_spiel.phase() == Spiel::Phase::Niederlage)
+        && tasten::aktion(Ort::Ergebnis, *e) == Aktion::Ende)
+        return m_w.ende->druecke();
+    // A bonus picture takes its number while it can be picked; otherwise
+    // the number is left to the answer buttons.
+    const qsizetype bild = e->key() - Qt::Key_1;
+    if (tasten::aktion(Ort::Bonuswahl, *e) == Aktion::Waehlen && bild >= 0 && bild < qsizetype(m_w.bonus.size())
+        && m_w.bonus[bild]->druecke())
+        return true;
 
-    switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (e->isAutoRepeat())
-            return true;
+    switch (tasten::aktion(Ort::Hauptfenster, *e)) {
+    case Aktion::Schritt:
         return naechsterSchritt();
-    case Qt::Key_Escape:
-        if (e->isAutoRepeat())
-            return true;
-        if (m_spiel.phase() == Spiel::Phase::Sieg || m_spiel.phase() == Spiel::Phase::Niederlage)
-            return m_w.ende->druecke();
-        return false;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return pfeil(k);
+    case Aktion::Antworten:
+        return ziffer(e->key() - Qt::Key_0);
+    case Aktion::Fokuspfeil:
+        return pfeil(e->key());
     default:
-        break;
+        return false;
     }
-    if (k >= Qt::Key_1 && k <= Qt::Key_8 && !e->isAutoRepeat())
-        return ziffer(k - Qt::Key_0);
-    return false;
 }
 
 bool Tastensteuerung::naechsterSchritt()
 {
-    // Return on a focused answer button answers with it.
-    if (auto *knopf = qobject_cast<Knopf *>(QApplication::focusWidget())) {
-        if (m_fenster->isAncestorOf(knopf) && abdeckung::bedienbar(knopf)) {
-            knopf->click();
-            return true;
-        }
-    }
     for (Bild *b : m_w.schritte) {
         if (b->druecke())
             return true;
@@ -170,10 +184,6 @@ void Tastensteuerung::nummeriere()
 
 bool Tastensteuerung::ziffer(int ziffer)
 {
-    if (ziffer <= 3) {
-        if (m_w.bonus[ziffer - 1]->druecke())
-            return true;
-    }
     for (int i = 0; i < int(m_w.antworten.size()); ++i) {
         Knopf *knopf = m_w.antworten[i];
         if (knopf->taste() != ziffer)

@@ -13,17 +13,15 @@ class Spiel;
 class QKeyEvent;
 class QWidget;
 
-// The main window's keys for playing without a mouse. Return takes the one
-// obvious next step (Start, "weiter", "nächste Aufgabe", "neuer Versuch"),
-// 1 to 8 answer with the buttons as they stand on the screen (1 top left,
-// then left to right and top to bottom), 1 to 3 pick the bonus, Tab and
-// Shift+Tab go through the controls in the same order, the arrow keys to the
-// nearest control that way, and Escape or Return closes the highscore panel;
-// Escape leaves a result screen through "Ende". A result screen that has only
-// just appeared ignores these keys for a moment. Every key acts only on a
-// control that a click could reach at that moment; Q and the cheat console
-// are left alone. Once the player has used a key, the answer buttons show
-// theirs.
+// The main window's keys for playing without a mouse: what a key means on
+// the screen at hand comes from the key table (Tastentabelle.h), and this
+// does it. Return takes the one obvious next step (Start, "weiter",
+// "nächste Aufgabe", "neuer Versuch"), 1 to 8 answer with the buttons as
+// they stand on the screen (1 top left, then left to right and top to
+// bottom), Tab goes through the controls in the same order, the arrow keys
+// to the nearest control that way. Every key acts only on a control that a
+// click could reach at that moment; Q and the cheat console are the
+// console's. Once the player has used a key, the answer buttons show theirs.
 class Tastensteuerung : public QObject
 {
     Q_OBJECT
@@ -51,7 +49,7 @@ private:
     bool vorab(const QKeyEvent *e);
     bool taste(const QKeyEvent *e);
     bool naechsterSchritt();
-    bool ziffer(int index);
+    bool ziffer(int ziffer);
     bool pfeil(int taste);
     bool fokusWeiter(bool vor);
     void tastenGenutzt();

@@ -6,6 +6,7 @@
 #include "Abdeckung.h"
 #include "BildZugang.h"
 #include "Bilder.h"
+#include "Tastentabelle.h"
 
 #include <QAccessible>
 #include <QHideEvent>
@@ -44,8 +45,7 @@ bool Bild::druecke()
 
 void Bild::keyPressEvent(QKeyEvent *e)
 {
-    const bool taste = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (m_knopf && taste && !e->isAutoRepeat() && e->modifiers() == Qt::NoModifier) {
+    if (m_knopf && tasten::aktion(tasten::Ort::Bildknopf, *e) == tasten::Aktion::Druecken) {
         druecke();
         e->accept();
         return;

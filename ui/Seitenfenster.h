@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Fensterart.h"
+#include "Tastentabelle.h"
 
 #include <QKeySequence>
 #include <QPointer>
@@ -29,8 +30,8 @@ public:
             f = new F;
             f->setAttribute(Qt::WA_DeleteOnClose);
             // Escape closes a side window, as it does a dialog.
-            QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), f), &QShortcut::activated, f,
-                             &QWidget::close);
+            for (Qt::Key taste : tasten::tastenFuer(tasten::Ort::Seitenfenster, tasten::Aktion::Schliessen))
+                QObject::connect(new QShortcut(QKeySequence(taste), f), &QShortcut::activated, f, &QWidget::close);
         } else {
             f->raise();
         }

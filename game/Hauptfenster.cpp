@@ -279,6 +279,7 @@ void Hauptfenster::anzeigenVerbinden()
         const bool zweites = imZweitenPanel(k);
         ui.aufgabenBilder[k - 1]->show();
         (zweites ? ui.titelAbNeun : ui.titelBisAcht)->setText(QStringLiteral("%1. Aufgabe").arg(k));
+        (zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht)->setAccessibleName(aufgabenbuch::titel(k));
         Beschriftung *erklaerung = zweites ? ui.erklaerungAbNeun : ui.erklaerungBisAcht;
         erklaerung->setText(aufgabenbuch::einfuehrung(k));
         erklaerung->setFarbe(QColor(farbeAusBgr(aussehen::aufgabe(k).erklaerungsfarbe)));

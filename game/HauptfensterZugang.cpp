@@ -8,6 +8,7 @@
 #include "HauptfensterUi.h"
 #include "Gestaltung.h"
 #include "Linie.h"
+#include "Rahmen.h"
 #include "Takte.h"
 #include "Textfeld.h"
 
@@ -108,6 +109,11 @@ void einrichten(HauptfensterUi &ui)
     ui.rekordhalterAnzeige->setAccessibleName(QStringLiteral("Name"));
     ui.rekordAnzeige->setAccessibleName(QStringLiteral("Punkte"));
     ui.versucheAnzeige->setAccessibleName(QStringLiteral("Versuche"));
+    // A panel that takes the focus is named as it does; the introduction
+    // panels are named by the task they introduce.
+    ui.namePanel->setAccessibleName(QStringLiteral("Name"));
+    ui.bonusPanel->setAccessibleName(QStringLiteral("Bonus-Chance"));
+    ui.highscorePanel->setAccessibleName(QStringLiteral("Highscore"));
 }
 
 } // namespace hauptfensterZugang

@@ -133,11 +133,14 @@ void Vorleser::panel(Anzeige::Panel p)
     case Anzeige::Panel::EinfuehrungBisAcht:
     case Anzeige::Panel::EinfuehrungAbNeun: {
         const bool zweites = p == Anzeige::Panel::EinfuehrungAbNeun;
-        sage(m_ui.status->text());
+        Rahmen *einfuehrung = zweites ? m_ui.einfuehrungAbNeun : m_ui.einfuehrungBisAcht;
+        // A panel that took the focus as it opened has said its task's title already.
+        if (!einfuehrung->hasFocus())
+            sage(m_ui.status->text());
         sage(QStringLiteral("Du spielst um %1 Punkte.").arg(m_ui.einsatzAnzeige->text()));
         // Nothing to press before 'weiter' comes: the panel holds the focus,
         // and the screen reader reads the explanation in it as it comes.
-        fokusAuf(zweites ? m_ui.einfuehrungAbNeun : m_ui.einfuehrungBisAcht);
+        fokusAuf(einfuehrung);
         break;
     }
     }

@@ -38,7 +38,16 @@ bool Fokuswaechter::eventFilter(QObject *objekt, QEvent *ereignis)
     case QEvent::Show:
         pruefe(static_cast<QWidget *>(objekt));
         break;
-    case QEvent::Hide:
+    case QEvent::Hide: {
+        // Before the toolkit passes a focus inside the closing panel on to
+        // whatever comes next in the Tab chain.
+        QWidget *panel = static_cast<QWidget *>(objekt);
+        QWidget *fokus = m_fenster->focusWidget();
+        if (fokus && (fokus == panel || panel->isAncestorOf(fokus)))
+            ersatz(nullptr, panel)->setFocus(Qt::OtherFocusReason);
+        pruefe();
+        break;
+    }
     case QEvent::Move:
         pruefe();
         break;
@@ -59,7 +68,7 @@ QWidget *Fokuswaechter::ersteIn(const QWidget *panel) const
     return nullptr;
 }
 
-QWidget *Fokuswaechter::ersatz(QWidget *geoeffnet) const
+QWidget *Fokuswaechter::ersatz(QWidget *geoeffnet, const QWidget *ohne) const
 {
     // The panel that has just opened over the focus, or one still open: a
     // screen reader then names the panel the player is in, not the bare
@@ -67,7 +76,7 @@ QWidget *Fokuswaechter::ersatz(QWidget *geoeffnet) const
     if (geoeffnet && !abdeckung::verdeckt(geoeffnet))
         return geoeffnet;
     for (Rahmen *panel : m_fenster->findChildren<Rahmen *>()) {
-        if (panel->isVisibleTo(m_fenster) && !abdeckung::verdeckt(panel))
+        if (panel != ohne && panel->isVisibleTo(m_fenster) && !abdeckung::verdeckt(panel))
             return panel;
     }
     return m_fenster;

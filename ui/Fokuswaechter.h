@@ -32,7 +32,7 @@ private:
 
     void pruefe(QWidget *geoeffnet = nullptr);
     QWidget *ersteIn(const QWidget *panel) const;
-    QWidget *ersatz(QWidget *geoeffnet) const;
+    QWidget *ersatz(QWidget *geoeffnet, const QWidget *ohne = nullptr) const;
 
     QWidget *m_fenster;
     QList<Steuerung> m_steuerungen;

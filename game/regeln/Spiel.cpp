@@ -157,7 +157,6 @@ void Spiel::cheat(const QString &text)
 {
     for (const Code &code : Codes) {
         if (text == QLatin1String(code.text)) {
-            m_thema = code.thema;
             emit themaGewechselt(code.thema);
             return;
         }

@@ -64,12 +64,10 @@ public:
 
     const Stand &stand() const { return m_stand; }
     Phase phase() const { return m_phase; }
-    Thema thema() const { return m_thema; }
     bool laeuft(Taktgeber::Uhr uhr) const { return m_laeuft[static_cast<int>(uhr)]; }
     // A result screen that has only just appeared: the keys that take the
     // next step leave it alone for a moment.
     bool ergebnisFrisch() const { return laeuft(Taktgeber::Uhr::Ergebnisruhe); }
-    bool ueberspringbar() const;
     // Whether answer button `knopf` (0..7 = A..H) takes an answer now: one
     // the task uses, while its countdown runs.
     bool nimmtAntwort(int knopf) const;
@@ -127,6 +125,7 @@ signals:
     void themaGewechselt(Spiel::Thema thema);
 
 private:
+    bool ueberspringbar() const;
     void takt(Taktgeber::Uhr uhr);
     void starteUhr(Taktgeber::Uhr uhr);
     void stoppeUhr(Taktgeber::Uhr uhr);
@@ -155,7 +154,6 @@ private:
     Taktgeber &m_taktgeber;
     Stand m_stand;
     Phase m_phase = Phase::Start;
-    Thema m_thema = Thema::Alltag;
     bool m_laeuft[Taktgeber::Anzahl] = {};
     bool m_bonusGewaehlt = false;
     // A right answer waits for the player to go on to the next task.

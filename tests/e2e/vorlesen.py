@@ -288,17 +288,59 @@ def bis_zur_frage(s, katalog, aufgabe, name=None):
         taste(s, "Return")
         s.ohr.hoere(r"Bonus-Chance\. Du kannst nun 100, 110 oder 120 Punkte gewinnen\..*Wähle mit 1, 2 oder 3\.",
                     10, "die Bonus-Chance und ihre Regeln")
+        ab = s.ohr.marke
         taste(s, "1")
         bonus = int(s.ohr.hoere(r"(\d+) Punkte hast du gewonnen\.", 10, "der Bonus").group(1))
+        nicht_beim_fenster(s, ab, "nach der Wahl des Bonus")
         if bonus not in (100, 110, 120):
             raise Fehler(f"Bonus {bonus}")
-    m = s.ohr.hoere(rf"{aufgabe}\. Aufgabe: .*Du spielst um (\d+) Punkte\.", 15, f"die {aufgabe}. Aufgabe")
-    einsatz = int(m.group(1))
-    erklaerung = s.ohr.hoere(r"^(?!weiter\b)(\w+\W+){3}", 10, f"Aufgabe {aufgabe}: die Erklärung").string
+    # The panel names its task as it takes the focus, Orca reads what it
+    # says, and the stake follows.
+    ab = s.ohr.marke
+    s.ohr.hoere(rf"^{aufgabe}\. Aufgabe: ", 15, f"die {aufgabe}. Aufgabe")
+    erklaerung = s.ohr.hoere(r"^(?!weiter\b|notification\b)(\w+\W+){3}", 10, f"Aufgabe {aufgabe}: die Erklärung").string
+    einsatz = int(s.ohr.hoere(r"Du spielst um (\d+) Punkte\.", 10, f"Aufgabe {aufgabe}: der Einsatz").group(1))
+    nicht_beim_fenster(s, ab, f"Aufgabe {aufgabe}: beim Öffnen der Einführung")
     s.ohr.hoere(r"^weiter\b", 10, f"Aufgabe {aufgabe}: 'weiter'")
     taste(s, "Return")
     eintrag, gehoert = frage_hoeren(s, katalog, aufgabe)
     return einsatz, erklaerung, eintrag, gehoert
+
+
+def nicht_beim_fenster(s, ab, wann):
+    """The focus fell onto the bare window if Orca named it alone."""
+    bloss = [t for t in s.ohr.gehoert[ab:s.ohr.marke] if re.fullmatch(r"Wissolant\.?( frame\.?)?", t)]
+    if bloss:
+        raise Fehler(f"{wann}: der Fokus fiel auf das Fenster ({bloss})")
+
+
+def highscore(s, punkte):
+    """From a result screen: Tab to 'Highscore', hear the record, back, and
+    Tab on to 'neuer Versuch'."""
+    for _ in range(6):
+        taste(s, "Tab")
+        m = s.ohr.hoere(r"^(Highscore|neuer Versuch|Ende|Infos)\b", 5, "ein Bild nach Tab")
+        if m.group(1) == "Highscore":
+            break
+    else:
+        raise Fehler("'Highscore' mit Tab nicht erreicht")
+    ab = s.ohr.marke
+    taste(s, "Return")
+    m = s.ohr.hoere(r"Der Beste\. (\d+) Punkte, von (.+)\. Zurück mit Return\.", 10, "die Highscore")
+    if int(m.group(1)) != punkte or m.group(2) != NAME:
+        raise Fehler(f"Highscore gehört: {m.group(0)!r}, erwartet {punkte} von {NAME}")
+    s.ohr.hoere(r"^zurück\b", 10, "'zurück' im Highscore-Panel")
+    nicht_beim_fenster(s, ab, "beim Öffnen der Highscore")
+    log(f"Highscore gehört: {m.group(0)}")
+    s.foto("02_highscore")
+    taste(s, "Return")
+    s.ohr.hoere(r"^Highscore\b", 10, "zurück bei 'Highscore'")
+    for _ in range(6):
+        taste(s, "Tab")
+        if s.ohr.hoere(r"^(Highscore|neuer Versuch|Ende|Infos)\b", 5, "ein Bild nach Tab").group(1) == "neuer Versuch":
+            s.ohr.ausgesprochen(r"neuer Versuch", 60, "'neuer Versuch' nach der Highscore")
+            return
+    raise Fehler("'neuer Versuch' mit Tab nicht wieder erreicht")
 
 
 def spiele(s, katalog):
@@ -352,6 +394,7 @@ def spiele(s, katalog):
     # The time runs out.
     s.ohr.hoere(r"^neuer Versuch\b", 10, "'neuer Versuch' nach der Niederlage")
     s.ohr.ausgesprochen(r"neuer Versuch", 60, "'neuer Versuch' nach der Niederlage")
+    highscore(s, punkte + einsatz)
     taste(s, "Return")
     s.ohr.hoere(r"Der nächste Versuch\. Start mit Return\.", 10, "der nächste Versuch")
     taste(s, "Return")

@@ -647,9 +647,11 @@ void TestTastatur::vorlesbar_data()
                           << QStringLiteral("%1 Sekunden").arg(takte::CountdownSekunden);
     // Panels are parts of the window: read as frames, they were windows in
     // the background, and screen readers kept quiet about the focus in them.
-    QTest::newRow("name panel") << "namePanel" << int(QAccessible::Grouping) << "";
-    QTest::newRow("bonus panel") << "bonusPanel" << int(QAccessible::Grouping) << "";
-    QTest::newRow("intro panel") << "einfuehrungBisAcht" << int(QAccessible::Grouping) << "";
+    // Named, they say where the focus has gone when they take it.
+    QTest::newRow("name panel") << "namePanel" << int(QAccessible::Grouping) << "Name";
+    QTest::newRow("bonus panel") << "bonusPanel" << int(QAccessible::Grouping) << "Bonus-Chance";
+    QTest::newRow("intro panel") << "einfuehrungBisAcht" << int(QAccessible::Grouping) << aufgabenbuch::titel(1);
+    QTest::newRow("highscore panel") << "highscorePanel" << int(QAccessible::Grouping) << "Highscore";
 }
 
 void TestTastatur::vorlesbar()

@@ -291,16 +291,17 @@ void TestSpiel::einfuehrung()
     Spielrunde r = t.runde();
     Spiel &s = *t.spiel;
     QSignalSpy geschlossen(&s, &Spiel::countdownBegonnen);
+    QSignalSpy ueberspringbar(&s, &Spiel::ueberspringbarGeworden);
     r.beginne(QStringLiteral("Emil"), 1, 5, 1, 1);
     geschlossen.clear();
     QVERIFY(s.laeuft(Uhr::Einfuehrung));
     QVERIFY(!s.nimmtAntwort(0));
     t.uhr.vergehe(2999ms);
-    QVERIFY(!s.ueberspringbar());
+    QCOMPARE(ueberspringbar.size(), 0);
     s.ueberspringe();
     QVERIFY(geschlossen.isEmpty());
     t.uhr.vergehe(1ms);
-    QVERIFY(s.ueberspringbar());
+    QCOMPARE(ueberspringbar.size(), 1);
     t.uhr.vergehe(1s);
     s.ueberspringe();
     QCOMPARE(geschlossen.size(), 1);
@@ -313,8 +314,10 @@ void TestSpiel::einfuehrung()
     r.naechste(10, 1, 0, 21);
     QCOMPARE(t.stand().aufgabe, 2);
     QVERIFY(s.laeuft(Uhr::Einfuehrung));
-    QVERIFY(!s.ueberspringbar());
+    s.ueberspringe();
+    QCOMPARE(geschlossen.size(), 1);
     t.uhr.vergehe(6999ms);
+    QCOMPARE(ueberspringbar.size(), 2);
     QCOMPARE(geschlossen.size(), 1);
     t.uhr.vergehe(1ms);
     QCOMPARE(geschlossen.size(), 2);
@@ -518,7 +521,8 @@ void TestSpiel::cheatCodes()
     QSignalSpy gewechselt(t.spiel.get(), &Spiel::themaGewechselt);
     t.spiel->cheat(text);
     QCOMPARE(gewechselt.size(), thema < 0 ? 0 : 1);
-    QCOMPARE(int(t.spiel->thema()), thema < 0 ? int(Spiel::Thema::Geister) : thema);
+    if (thema >= 0)
+        QCOMPARE(int(gewechselt.at(0).at(0).value<Spiel::Thema>()), thema);
 }
 
 QTEST_GUILESS_MAIN(TestSpiel)

@@ -8,12 +8,12 @@
 
 namespace abdeckung {
 
-bool verdeckt(const QWidget *w)
+bool verdeckt(const QWidget *w, const QWidget *ausser)
 {
     const QWidget *fenster = w->window();
     const QRect platz(w->mapTo(fenster, QPoint()), w->size());
     for (const Rahmen *panel : fenster->findChildren<Rahmen *>()) {
-        if (panel == w || panel->isAncestorOf(w) || !panel->isVisibleTo(fenster))
+        if (panel == w || panel == ausser || panel->isAncestorOf(w) || !panel->isVisibleTo(fenster))
             continue;
         const QRect flaeche(panel->mapTo(fenster, QPoint()), panel->size());
         if (flaeche.intersects(platz))

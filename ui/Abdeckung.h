@@ -9,8 +9,8 @@ class QWidget;
 namespace abdeckung {
 
 // An open panel (a shown Rahmen of the same window that does not hold `w`)
-// overlaps it.
-bool verdeckt(const QWidget *w);
+// overlaps it; `ausser` does not count, as a panel that is closing.
+bool verdeckt(const QWidget *w, const QWidget *ausser = nullptr);
 
 // Shown within its window, enabled and not covered.
 bool bedienbar(const QWidget *w);

@@ -70,13 +70,13 @@ QWidget *Fokuswaechter::ersteIn(const QWidget *panel) const
 
 QWidget *Fokuswaechter::ersatz(QWidget *geoeffnet, const QWidget *ohne) const
 {
-    // The panel that has just opened over the focus, or one still open: a
-    // screen reader then names the panel the player is in, not the bare
-    // window. The window's keys reach it all the same.
-    if (geoeffnet && !abdeckung::verdeckt(geoeffnet))
+    // The panel that has just opened over the focus, which lies on top, or
+    // one still open: a screen reader then names the panel the player is
+    // in, not the bare window. The window's keys reach it all the same.
+    if (geoeffnet)
         return geoeffnet;
     for (Rahmen *panel : m_fenster->findChildren<Rahmen *>()) {
-        if (panel != ohne && panel->isVisibleTo(m_fenster) && !abdeckung::verdeckt(panel))
+        if (panel != ohne && panel->isVisibleTo(m_fenster) && !abdeckung::verdeckt(panel, ohne))
             return panel;
     }
     return m_fenster;

@@ -62,14 +62,10 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, Fensteruhr *uhr, QWidget 
     : QWidget(parent)
     , m_beenden(std::move(beenden))
     , m_tempo(tempo)
+    , m_eigeneUhr(uhr ? nullptr : std::make_unique<QtFensteruhr>())
+    , m_uhr(uhr ? uhr : m_eigeneUhr.get())
 {
-    if (!uhr) {
-        m_eigeneUhr = std::make_unique<QtFensteruhr>();
-        uhr = m_eigeneUhr.get();
-    }
-    m_uhr = uhr;
-    setObjectName(QStringLiteral("Ende"));
-    randlosEinrichten(this, QStringLiteral("Wissolant – Abspann"), BreiteTwips, HoeheTwips);
+    randlosEinrichten(this, "Ende", QStringLiteral("Wissolant – Abspann"), BreiteTwips, HoeheTwips);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Only the part of the window the rays reach is kept as a picture of its

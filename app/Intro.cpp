@@ -51,15 +51,11 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, Fensteruhr *uhr, QWidget
     , m_zufall(zufall)
     , m_klang(klang)
     , m_tempo(tempo)
+    , m_eigeneUhr(uhr ? nullptr : std::make_unique<QtFensteruhr>())
+    , m_uhr(uhr ? uhr : m_eigeneUhr.get())
 {
-    if (!uhr) {
-        m_eigeneUhr = std::make_unique<QtFensteruhr>();
-        uhr = m_eigeneUhr.get();
-    }
-    m_uhr = uhr;
-    setObjectName(QStringLiteral("Intro"));
     // Not to be taken for the main window where the desktop lists it.
-    randlosEinrichten(this, QStringLiteral("Wissolant – Vorspann"), BreiteTwips, HoeheTwips);
+    randlosEinrichten(this, "Intro", QStringLiteral("Wissolant – Vorspann"), BreiteTwips, HoeheTwips);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(farbeAusBgr(gestaltung::Schwarz)));

@@ -7,8 +7,9 @@
 
 #include <QWidget>
 
-void randlosEinrichten(QWidget *fenster, const QString &titel, int breiteTwips, int hoeheTwips)
+void randlosEinrichten(QWidget *fenster, const char *name, const QString &titel, int breiteTwips, int hoeheTwips)
 {
+    fenster->setObjectName(QLatin1String(name));
     fenster->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     fenster->setWindowTitle(titel);
     // A splash-type window does not count as open when Qt decides whether

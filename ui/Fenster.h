@@ -43,16 +43,12 @@ inline Beschriftung *label(QWidget *eltern, const char *name, int l, int o, int 
     return w;
 }
 
-// The windows' pictures change only by being shown and hidden, and are
-// painted again only when something over them changes, which is seldom: the
-// backing store holds what they look like, and a repaint reads them again.
 inline Bild *bild(QWidget *eltern, const char *name, const char *datei, bool gestreckt, int l, int o, int b, int h)
 {
     auto *w = new Bild(eltern);
     w->setObjectName(QLatin1String(name));
     w->setBildName(QLatin1String(datei));
     w->setGestreckt(gestreckt);
-    w->setLoslassen(true);
     twips::setze(w, l, o, b, h);
     return w;
 }

@@ -6,10 +6,10 @@
 #include "Abdeckung.h"
 #include "BildZugang.h"
 #include "Bilder.h"
+#include "Klickerkennung.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 Bild::Bild(QWidget *parent)
@@ -18,6 +18,7 @@ Bild::Bild(QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     BildZugang::anmelden();
+    new Klickerkennung(this, [this] { emit geklickt(); }, [this] { emit mausBewegt(); });
 }
 
 void Bild::alsKnopf(const QString &name)
@@ -89,22 +90,4 @@ void Bild::paintEvent(QPaintEvent *)
     }
     b = QPixmap();
     Bilder::aufraeumen();
-}
-
-void Bild::mousePressEvent(QMouseEvent *e)
-{
-    m_klick.druecke(e);
-}
-
-void Bild::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (m_klick.loese(e, rect()))
-        emit geklickt();
-}
-
-void Bild::mouseMoveEvent(QMouseEvent *e)
-{
-    // Accepted here, so that the move does not also count as one over the parent.
-    e->accept();
-    emit mausBewegt();
 }

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "Klickerkennung.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -38,14 +36,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QString m_name;
     bool m_gestreckt = false;
-    Klickerkennung m_klick;
     bool m_knopf = false;
 };

@@ -7,6 +7,7 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Gestaltung.h"
+#include "Knopf.h"
 #include "Twips.h"
 
 #include <QWidget>
@@ -50,6 +51,18 @@ inline Bild *bild(QWidget *eltern, const char *name, const char *datei, bool ges
     w->setBildName(QLatin1String(datei));
     w->setGestreckt(gestreckt);
     twips::setze(w, l, o, b, h);
+    return w;
+}
+
+// The button that closes the window.
+inline Knopf *zurueck(QWidget *fenster, int l, int o, int b, int h, unsigned farbe, const QString &text)
+{
+    auto *w = new Knopf(fenster);
+    w->setObjectName(QStringLiteral("zurueck"));
+    twips::setze(w, l, o, b, h);
+    w->setFarbe(QColor(farbeAusBgr(farbe)));
+    w->setText(text);
+    QObject::connect(w, &QPushButton::clicked, fenster, &QWidget::close);
     return w;
 }
 

@@ -50,5 +50,5 @@ void Cheats::baue()
     c.zeilen[2] = label(this, "alltagCode", 120, 5640, 4455, 375, 12, gestaltung::Cyan,
                         Spiel::code(Spiel::Thema::Alltag) + QStringLiteral("   -   Das Spiel im normalen Design"));
 
-    m_zurueck = zurueck(this, 5400, 5640, 1335, 495, gestaltung::Hellcyan, QStringLiteral("zurück"));
+    m_zurueck = fenster::zurueck(this, 5400, 5640, 1335, 495, gestaltung::Hellcyan, QStringLiteral("zurück"));
 }

@@ -87,7 +87,7 @@ void Regeln::baueHauptseite()
     s.vielGlueck = label(this, "vielGlueck", 2280, 5040, 1695, 375, 14.25, gestaltung::Cyan,
                          QStringLiteral("Viel Glück !!!"));
 
-    s.zurueck = zurueck(this, 960, 5640, 1935, 495, gestaltung::Hellblau, QStringLiteral("&Zurück"));
+    s.zurueck = fenster::zurueck(this, 960, 5640, 1935, 495, gestaltung::Hellblau, QStringLiteral("&Zurück"));
     s.zurueck->setFont(arial(12));
 }
 

@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <signal.h>
@@ -115,6 +116,16 @@ int spielen(int argc, char **argv, const QString &einstellungen)
                 melden("hauptfenster " + QByteArray::number(da ? uhr.elapsed() : -1));
             } else if (befehl == "schliessen" && programm.hauptfenster()) {
                 programm.hauptfenster()->close();
+                // The closing window comes a turn of the event loop later;
+                // its rays begin 10 ms after it is built, on the same clock.
+                auto *bisZumAbspann = new QTimer(&app);
+                QObject::connect(bisZumAbspann, &QTimer::timeout, [&programm, &fensteruhr, bisZumAbspann] {
+                    if (!programm.ende())
+                        return;
+                    bisZumAbspann->deleteLater();
+                    fensteruhr.vergehe(std::chrono::milliseconds(10));
+                });
+                bisZumAbspann->start(1);
             }
         }
     });

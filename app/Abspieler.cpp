@@ -7,43 +7,40 @@
 
 namespace {
 // About one screen refresh: each slice shows as its own picture.
-constexpr int Scheibentakt = 10;
+constexpr std::chrono::milliseconds Scheibentakt{10};
 } // namespace
 
-Abspieler::Abspieler(qsizetype anzahl, std::chrono::milliseconds dauer, Scheibe scheibe, Tempo::Uhr uhr,
+Abspieler::Abspieler(qsizetype anzahl, std::chrono::milliseconds dauer, Scheibe scheibe, Fensteruhr &uhr,
                      QObject *parent)
     : QObject(parent)
     , m_anzahl(anzahl)
     , m_dauer(dauer)
     , m_scheibe(std::move(scheibe))
-    , m_uhr(std::move(uhr))
+    , m_uhr(uhr)
 {
-    if (!m_uhr) {
-        m_uhr = [] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now().time_since_epoch());
-        };
-    }
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(Scheibentakt);
-    connect(&m_timer, &QTimer::timeout, this, &Abspieler::weiter);
 }
 
 void Abspieler::start()
 {
     m_erledigt = 0;
     m_laeuft = true;
-    m_start = m_uhr();
+    m_start = m_uhr.jetzt();
     if (m_dauer.count() <= 0) {
         weiter();
         return;
     }
-    m_timer.start();
+    m_uhr.starte(Fensteruhr::Uhr::Scheiben, Scheibentakt);
 }
 
 void Abspieler::abbrechen()
 {
-    m_timer.stop();
+    if (m_laeuft)
+        anhalten();
+}
+
+void Abspieler::anhalten()
+{
+    m_uhr.stoppe(Fensteruhr::Uhr::Scheiben);
     m_laeuft = false;
 }
 
@@ -53,7 +50,7 @@ void Abspieler::weiter()
         return;
     qsizetype soll = m_anzahl;
     if (m_dauer.count() > 0) {
-        const double anteil = static_cast<double>((m_uhr() - m_start).count()) / static_cast<double>(m_dauer.count());
+        const double anteil = static_cast<double>((m_uhr.jetzt() - m_start).count()) / static_cast<double>(m_dauer.count());
         soll = std::min(m_anzahl, static_cast<qsizetype>(anteil * static_cast<double>(m_anzahl)) + 1);
     }
     m_erledigt = m_scheibe(m_erledigt, soll);
@@ -61,8 +58,7 @@ void Abspieler::weiter()
         return; // a step closed the window
     emit fortschritt();
     if (m_erledigt >= m_anzahl) {
-        m_timer.stop();
-        m_laeuft = false;
+        anhalten();
         emit fertig();
     }
 }

@@ -3,18 +3,18 @@
 
 #pragma once
 
-#include <QObject>
-#include <QTimer>
+#include "Taktgeber.h"
 
-#include "Tempo.h"
+#include <QObject>
 
 #include <chrono>
 #include <functional>
 
 // Spreads a long run of drawing steps over a given time, so that a person
-// sees them happen however fast the machine draws. Between two slices the
-// event loop runs: other timers tick on and the window shows what was drawn.
-// With a time of zero everything is drawn at once, inside start().
+// sees them happen however fast the machine draws. It runs on the window's
+// clock of slices: the window hands each tick of it to weiter(). Between two
+// slices the event loop runs: other timers tick on and the window shows what
+// was drawn. With a time of zero everything is drawn at once, inside start().
 class Abspieler : public QObject
 {
     Q_OBJECT
@@ -23,8 +23,8 @@ public:
     // and returns the step it stopped before.
     using Scheibe = std::function<qsizetype(qsizetype ab, qsizetype mindestens)>;
 
-    // `uhr` paces the slices; empty = the steady clock.
-    Abspieler(qsizetype anzahl, std::chrono::milliseconds dauer, Scheibe scheibe, Tempo::Uhr uhr = {},
+    // `uhr` must outlive the player.
+    Abspieler(qsizetype anzahl, std::chrono::milliseconds dauer, Scheibe scheibe, Fensteruhr &uhr,
               QObject *parent = nullptr);
 
     void start();
@@ -34,7 +34,7 @@ public:
     bool laeuft() const { return m_laeuft; }
     qsizetype erledigt() const { return m_erledigt; }
 
-    // One slice: every step that is due by now. The timer calls it.
+    // One slice: every step that is due by now.
     void weiter();
 
 signals:
@@ -42,12 +42,13 @@ signals:
     void fertig();
 
 private:
+    void anhalten();
+
     qsizetype m_anzahl;
     std::chrono::milliseconds m_dauer;
     Scheibe m_scheibe;
+    Fensteruhr &m_uhr;
     qsizetype m_erledigt = 0;
     bool m_laeuft = false;
-    QTimer m_timer;
-    Tempo::Uhr m_uhr;
     std::chrono::milliseconds m_start{0};
 };

@@ -8,15 +8,14 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Einstrahlen.h"
+#include "Fenster.h"
 #include "Gestaltung.h"
 #include "Inhalt.h"
+#include "Randlos.h"
 #include "Twips.h"
 #include "Zentrieren.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -54,21 +53,19 @@ QImage autorenBild()
 
 } // namespace
 
-Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
+const Ende::Schritt Ende::Zeitleiste[] = {
+    {std::chrono::milliseconds(10), nullptr, [](Ende &e) { e.strahlenBeginnen(); }},
+    {std::chrono::milliseconds(0), &Tempo::halten, [](Ende &e) { e.m_beenden(); }},
+};
+
+Ende::Ende(std::function<void()> beenden, Tempo tempo, Fensteruhr *uhr, QWidget *parent)
     : QWidget(parent)
     , m_beenden(std::move(beenden))
     , m_tempo(tempo)
+    , m_eigeneUhr(uhr ? nullptr : std::make_unique<QtFensteruhr>())
+    , m_uhr(uhr ? uhr : m_eigeneUhr.get())
 {
-    setObjectName(QStringLiteral("Ende"));
-    // No frame, no title bar, no taskbar button, and so nothing to drag it by.
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    // Shown where the desktop lists windows all the same (Wayland knows no
-    // splash type).
-    setWindowTitle(QStringLiteral("Wissolant – Abspann"));
-    // A splash-type window does not count as open when Qt decides whether
-    // the last window has closed; this one must keep the process alive.
-    setAttribute(Qt::WA_QuitOnClose);
-    setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
+    randlosEinrichten(this, "Ende", QStringLiteral("Wissolant – Abspann"), BreiteTwips, HoeheTwips);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // Only the part of the window the rays reach is kept as a picture of its
@@ -77,49 +74,50 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, QWidget *parent)
     m_flaeche = QImage(m_feld.size(), QImage::Format_RGB32);
     m_flaeche.fill(farbeAusBgr(Hintergrund));
 
-    spielnameBild = new Bild(this);
-    spielnameBild->setObjectName(QStringLiteral("spielnameBild"));
-    spielnameBild->setBildName(QStringLiteral("spielname"));
-    spielnameBild->setGestreckt(true);
-    spielnameBild->setLoslassen(true);
-    twips::setze(spielnameBild, 240, 120, 5640, 2445);
-
-    einSpielVon = new Beschriftung(this);
-    einSpielVon->setObjectName(QStringLiteral("einSpielVon"));
-    twips::setze(einSpielVon, 1920, 2640, 1935, 375);
-    einSpielVon->setFont(arial(14.25));
-    einSpielVon->setFarbe(QColor(farbeAusBgr(gestaltung::Gruen)));
-    einSpielVon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    einSpielVon->setText(QStringLiteral("Ein Spiel von"));
-
-    webAdresse = new Beschriftung(this);
-    webAdresse->setObjectName(QStringLiteral("webAdresse"));
-    twips::setze(webAdresse, 120, 5160, 2775, 255);
-    webAdresse->setFont(arial(9.75));
-    webAdresse->setFarbe(QColor(farbeAusBgr(gestaltung::Rot)));
-    webAdresse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    webAdresse->setText(QString::fromUtf8(Inhalt::WebAdresse));
-    webAdresse->setCursor(Qt::PointingHandCursor);
+    fenster::bild(this, "spielnameBild", "spielname", true, 240, 120, 5640, 2445);
+    fenster::label(this, "einSpielVon", 1920, 2640, 1935, 375, 14.25, gestaltung::Gruen,
+                   QStringLiteral("Ein Spiel von"), Qt::AlignHCenter);
+    fenster::label(this, "webAdresse", 120, 5160, 2775, 255, 9.75, gestaltung::Rot,
+                   QString::fromUtf8(Inhalt::WebAdresse))
+        ->setCursor(Qt::PointingHandCursor);
 
     autorenbild = autorenBild();
 
-    strahlenTakt = new QTimer(this);
-    strahlenTakt->setObjectName(QStringLiteral("strahlenTakt"));
-    strahlenTakt->setInterval(10);
-    connect(strahlenTakt, &QTimer::timeout, this, &Ende::zeichne);
+    m_uhr->tickt = [this](Fensteruhr::Uhr welche) {
+        if (welche == Fensteruhr::Uhr::Zeitleiste) {
+            m_uhr->stoppe(Fensteruhr::Uhr::Zeitleiste);
+            Zeitleiste[m_schritt++].was(*this);
+            return;
+        }
+        for (Abspieler *a : findChildren<Abspieler *>(Qt::FindDirectChildrenOnly))
+            a->weiter();
+    };
 
     zentriere(this);
-    strahlenTakt->start();
+    naechsterSchritt();
 }
 
-Ende::~Ende() = default;
-
-void Ende::zeichne()
+Ende::~Ende()
 {
-    ++m_endeTakt;
-    if (m_endeTakt != 1)
-        return;
+    m_uhr->stoppe(Fensteruhr::Uhr::Zeitleiste);
+    m_uhr->stoppe(Fensteruhr::Uhr::Scheiben);
+    m_uhr->tickt = nullptr;
+}
 
+void Ende::naechsterSchritt()
+{
+    const Schritt &s = Zeitleiste[m_schritt];
+    const std::chrono::milliseconds warten = s.fest + (s.dazu ? m_tempo.*s.dazu : std::chrono::milliseconds(0));
+    if (warten.count() > 0) {
+        m_uhr->starte(Fensteruhr::Uhr::Zeitleiste, warten);
+    } else {
+        ++m_schritt;
+        s.was(*this);
+    }
+}
+
+void Ende::strahlenBeginnen()
+{
     qint16 strahlX = Strahlquelle.x();
     qint16 strahlY = Strahlquelle.y();
     qint16 zielLinks = Ziel.x();
@@ -140,7 +138,6 @@ void Ende::zeichne()
         return s.anzahl();
     };
     const qsizetype anzahl = strecke(0, 0);
-    strahlenTakt->stop();
 
     // The rays are spread over a couple of seconds: drawn at the machine's
     // speed the picture would simply be there.
@@ -151,14 +148,11 @@ void Ende::zeichne()
             m_gezeichnet = mindestens;
             return mindestens;
         },
-        m_tempo.uhr, this);
+        *m_uhr, this);
     connect(spieler, &Abspieler::fortschritt, this, [this] { update(m_feld); });
     connect(spieler, &Abspieler::fertig, this, [this, spieler] {
         spieler->deleteLater();
-        if (m_tempo.halten.count() > 0)
-            QTimer::singleShot(m_tempo.halten, this, [this] { m_beenden(); });
-        else
-            m_beenden();
+        naechsterSchritt();
     });
     spieler->start();
 }

@@ -10,16 +10,14 @@
 #include "Bilder.h"
 #include "Gestaltung.h"
 #include "Klang.h"
+#include "Randlos.h"
 #include "Start.h"
 #include "Tastentabelle.h"
 #include "Twips.h"
 #include "Zentrieren.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
-#include <QTimer>
 
 #include <memory>
 
@@ -36,51 +34,63 @@ Bildfeld *bildfeld(QWidget *eltern, const char *name, int l, int o, int b, int h
 
 } // namespace
 
-Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, QWidget *parent)
+// What the splash shows when. The clip starts with the first picture; the
+// timeline stops once it has run out.
+const Intro::Schritt Intro::Zeitleiste[] = {
+    {std::chrono::seconds(5),
+     [](Intro &i) { i.ausblenden(i.m_macherLogo, 5, 320, i.m_tempo.stil5, i.m_presentBild); }},
+    {std::chrono::seconds(8),
+     [](Intro &i) { i.ausblenden(i.m_presentBild, 2, 80, i.m_tempo.stil2, i.m_titelspruch); }},
+    {std::chrono::seconds(12),
+     [](Intro &i) { i.ausblenden(i.m_titelspruch, 4, 80, i.m_tempo.stil4, i.m_spielname); }},
+    {std::chrono::seconds(14), [](Intro &i) { i.zumSpielZeigen(); }},
+    {std::chrono::seconds(23), [](Intro &i) { i.m_uhr->stoppe(Fensteruhr::Uhr::Zeitleiste); }},
+};
+
+Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, Fensteruhr *uhr, QWidget *parent)
     : QWidget(parent)
     , m_zufall(zufall)
     , m_klang(klang)
     , m_tempo(tempo)
+    , m_eigeneUhr(uhr ? nullptr : std::make_unique<QtFensteruhr>())
+    , m_uhr(uhr ? uhr : m_eigeneUhr.get())
 {
-    setObjectName(QStringLiteral("Intro"));
-    // No title bar and no taskbar button.
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    // Shown where the desktop lists windows all the same (Wayland knows no
-    // splash type), and not to be taken for the main window there.
-    setWindowTitle(QStringLiteral("Wissolant – Vorspann"));
-    // A splash-type window would not count as the last window of the process.
-    setAttribute(Qt::WA_QuitOnClose);
-    setFixedSize(twips::px(BreiteTwips), twips::px(HoeheTwips));
+    // Not to be taken for the main window where the desktop lists it.
+    randlosEinrichten(this, "Intro", QStringLiteral("Wissolant – Vorspann"), BreiteTwips, HoeheTwips);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(farbeAusBgr(gestaltung::Schwarz)));
     setPalette(pal);
 
-    macherLogo = bildfeld(this, "macherLogo", 360, 240, 7575, 3495);
-    macherLogo->setBild(Bilder::lade(QStringLiteral("macher_logo")));
-    presentBild = bildfeld(this, "presentBild", 2160, 960, 4095, 1935);
-    titelspruch = bildfeld(this, "titelspruch", 1560, 600, 5295, 2535);
-    spielname = bildfeld(this, "spielname", 840, 360, 6495, 3015);
+    m_macherLogo = bildfeld(this, "macherLogo", 360, 240, 7575, 3495);
+    m_macherLogo->setBild(Bilder::lade(QStringLiteral("macher_logo")));
+    m_presentBild = bildfeld(this, "presentBild", 2160, 960, 4095, 1935);
+    m_titelspruch = bildfeld(this, "titelspruch", 1560, 600, 5295, 2535);
+    m_spielname = bildfeld(this, "spielname", 840, 360, 6495, 3015);
 
-    zumSpielBild = new Bild(this);
-    zumSpielBild->setObjectName(QStringLiteral("zumSpielBild"));
-    zumSpielBild->setGestreckt(true);
-    twips::setze(zumSpielBild, 2760, 4080, 2775, 1080);
-    zumSpielBild->alsKnopf(QStringLiteral("zum Spiel"));
-    connect(zumSpielBild, &Bild::geklickt, this, &Intro::zumSpielGeklickt);
+    m_zumSpielBild = new Bild(this);
+    m_zumSpielBild->setObjectName(QStringLiteral("zumSpielBild"));
+    m_zumSpielBild->setGestreckt(true);
+    twips::setze(m_zumSpielBild, 2760, 4080, 2775, 1080);
+    m_zumSpielBild->alsKnopf(QStringLiteral("zum Spiel"));
+    connect(m_zumSpielBild, &Bild::geklickt, this, &Intro::zumSpielGeklickt);
 
-    sekundenTakt = new QTimer(this);
-    sekundenTakt->setObjectName(QStringLiteral("sekundenTakt"));
-    sekundenTakt->setInterval(1000);
-    connect(sekundenTakt, &QTimer::timeout, this, &Intro::sekunde);
+    m_uhr->tickt = [this](Fensteruhr::Uhr welche) {
+        if (welche == Fensteruhr::Uhr::Zeitleiste) {
+            sekunde();
+            return;
+        }
+        for (Abspieler *a : findChildren<Abspieler *>(Qt::FindDirectChildrenOnly))
+            a->weiter();
+    };
 
     zentriere(this);
 
-    presentBild->hide();
-    titelspruch->hide();
-    spielname->hide();
-    zumSpielBild->hide();
-    sekundenTakt->start();
+    m_presentBild->hide();
+    m_titelspruch->hide();
+    m_spielname->hide();
+    m_zumSpielBild->hide();
+    m_uhr->starte(Fensteruhr::Uhr::Zeitleiste, std::chrono::seconds(1));
 
     // Only the maker's logo is seen at first; the other pictures are read
     // once it is on the screen, so that the splash appears without delay.
@@ -96,17 +106,23 @@ void Intro::erstesBildGezeigt()
     m_erstesBildGezeigt = true;
     if (!m_klangAus)
         m_klang.abspielen();
-    presentBild->setBild(Bilder::lade(QStringLiteral("present")));
-    titelspruch->setBild(Bilder::lade(QStringLiteral("titelspruch")));
-    spielname->setBild(Bilder::lade(QStringLiteral("spielname")));
-    zumSpielBild->setBildName(QStringLiteral("zum_spiel"));
-    zumSpielBild->setCursor(Bilder::schwarzerPfeil());
+    m_presentBild->setBild(Bilder::lade(QStringLiteral("present")));
+    m_titelspruch->setBild(Bilder::lade(QStringLiteral("titelspruch")));
+    m_spielname->setBild(Bilder::lade(QStringLiteral("spielname")));
+    m_zumSpielBild->setBildName(QStringLiteral("zum_spiel"));
+    m_zumSpielBild->setCursor(Bilder::schwarzerPfeil());
     // Window managers leave a splash unfocused; a player who does not use
     // the mouse must be able to go on to the game from the first picture.
     activateWindow();
 }
 
-Intro::~Intro() = default;
+Intro::~Intro()
+{
+    // The clocks may be shared with the closing window, which comes later.
+    m_uhr->stoppe(Fensteruhr::Uhr::Zeitleiste);
+    m_uhr->stoppe(Fensteruhr::Uhr::Scheiben);
+    m_uhr->tickt = nullptr;
+}
 
 bool Intro::blendetAus() const
 {
@@ -121,56 +137,37 @@ void Intro::sekunde()
     // Also for a splash whose first picture has not been reported yet.
     erstesBildGezeigt();
     ++m_introTakt;
-    switch (m_introTakt) {
-    case 5:
-        ausblenden(macherLogo, 5, 320, m_tempo.stil5, [this] {
-            macherLogo->hide();
-            presentBild->show();
-        });
-        break;
-    case 8:
-        ausblenden(presentBild, 2, 80, m_tempo.stil2, [this] {
-            presentBild->hide();
-            titelspruch->show();
-        });
-        break;
-    case 12:
-        ausblenden(titelspruch, 4, 80, m_tempo.stil4, [this] {
-            titelspruch->hide();
-            spielname->show();
-        });
-        break;
-    case 14:
-        zumSpielBild->show();
-        // Window managers leave a splash unfocused; without the keyboard a
-        // player who does not use the mouse could never go on to the game.
-        zumSpielBild->setFocus();
-        activateWindow();
-        break;
-    case 23:
-        sekundenTakt->stop();
-        break;
-    default:
-        break;
+    for (const Schritt &s : Zeitleiste) {
+        if (s.bei == std::chrono::seconds(m_introTakt))
+            s.was(*this);
     }
 }
 
-void Intro::ausblenden(Bildfeld *Pic, qint16 Stil, qint16 Blocks, std::chrono::milliseconds dauer,
-                       std::function<void()> danach)
+void Intro::zumSpielZeigen()
 {
-    // The dissolve is worked out first and then shown step by step by its
-    // own timer: run inside this tick, it would hold up sekundenTakt, whose ticks
-    // would be lost while it draws.
-    auto aufzeichnung = std::make_shared<Aufzeichnung>(*Pic);
+    m_zumSpielBild->show();
+    // Window managers leave a splash unfocused; without the keyboard a
+    // player who does not use the mouse could never go on to the game.
+    m_zumSpielBild->setFocus();
+    activateWindow();
+}
+
+void Intro::ausblenden(Bildfeld *weg, qint16 Stil, qint16 Blocks, std::chrono::milliseconds dauer, Bildfeld *dann)
+{
+    // The dissolve is worked out first and then shown slice by slice on the
+    // clock of slices: run inside this second's step, it would hold up the
+    // timeline, whose seconds would be lost while it draws.
+    auto aufzeichnung = std::make_shared<Aufzeichnung>(*weg);
     Ausblenden(*aufzeichnung, Stil, Blocks, m_zufall);
 
     auto *spieler = new Abspieler(
         aufzeichnung->schritte().size(), dauer,
-        [aufzeichnung, Pic](qsizetype ab, qsizetype mindestens) { return aufzeichnung->abspielen(*Pic, ab, mindestens); },
-        m_tempo.uhr, this);
-    connect(spieler, &Abspieler::fertig, this, [spieler, danach = std::move(danach)] {
+        [aufzeichnung, weg](qsizetype ab, qsizetype mindestens) { return aufzeichnung->abspielen(*weg, ab, mindestens); },
+        *m_uhr, this);
+    connect(spieler, &Abspieler::fertig, this, [spieler, weg, dann] {
         spieler->deleteLater();
-        danach();
+        weg->hide();
+        dann->show();
     });
     spieler->start();
 }
@@ -181,11 +178,11 @@ void Intro::zumSpielGeklickt()
         return;
     m_verlassen = true;
     setCursor(Qt::WaitCursor);
-    zumSpielBild->setCursor(Qt::WaitCursor);
+    m_zumSpielBild->setCursor(Qt::WaitCursor);
     klangAnhalten();
     // Nothing is drawn into the splash any more: its pictures go before the
     // main window is built, which would otherwise hold both at once.
-    for (Bildfeld *feld : {macherLogo, presentBild, titelspruch, spielname})
+    for (Bildfeld *feld : {m_macherLogo, m_presentBild, m_titelspruch, m_spielname})
         feld->loslassen();
     emit hauptfensterZeigen();
     close();
@@ -213,7 +210,7 @@ void Intro::keyPressEvent(QKeyEvent *e)
 void Intro::closeEvent(QCloseEvent *e)
 {
     // Nothing more is drawn into a closed window, and its clip goes with it.
-    sekundenTakt->stop();
+    m_uhr->stoppe(Fensteruhr::Uhr::Zeitleiste);
     for (Abspieler *a : findChildren<Abspieler *>(Qt::FindDirectChildrenOnly))
         a->abbrechen();
     klangAnhalten();

@@ -14,13 +14,14 @@
 #include <QMetaObject>
 
 Programm::Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo,
-                   std::function<void()> beenden, Taktgeber *taktgeber)
+                   std::function<void()> beenden, Taktgeber *taktgeber, Fensteruhr *fensteruhr)
     : m_einstellungsDatei(einstellungsDatei)
     , m_zufall(zufall)
     , m_klang(klang)
     , m_tempo(tempo)
     , m_beenden(std::move(beenden))
     , m_taktgeber(taktgeber)
+    , m_fensteruhr(fensteruhr)
 {
 }
 
@@ -31,7 +32,7 @@ Programm::~Programm()
 
 void Programm::starten(const std::function<void(QWidget *)> &vorDemZeigen)
 {
-    m_intro = new Intro(m_zufall, m_klang, m_tempo);
+    m_intro = new Intro(m_zufall, m_klang, m_tempo, m_fensteruhr);
     // Closing the splash unloads it.
     m_intro->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_intro, &Intro::hauptfensterZeigen, this, &Programm::hauptfensterZeigen);
@@ -68,7 +69,7 @@ void Programm::endeZeigen()
         [this, offenHalten = std::make_shared<QEventLoopLocker>()] {
             m_geschlossen.reset();
             Bilder::aufraeumen(); // its pictures, which nothing shows any more
-            m_ende = std::make_unique<Ende>(m_beenden, m_tempo);
+            m_ende = std::make_unique<Ende>(m_beenden, m_tempo, m_fensteruhr);
             m_ende->show();
         },
         Qt::QueuedConnection);

@@ -14,6 +14,7 @@
 #include <memory>
 
 class Ende;
+class Fensteruhr;
 class Hauptfenster;
 class Klang;
 class Taktgeber;
@@ -28,9 +29,12 @@ class Programm : public QObject
 public:
     // `zufall` and `klang` must outlive the program. `beenden` ends the
     // process; by default it closes every window and quits the event loop.
-    // `taktgeber` runs the game's clocks, by default the main window's timers.
+    // `taktgeber` runs the game's clocks, by default the main window's timers;
+    // `fensteruhr` those of the splash and then of the closing window, by
+    // default each window's own.
     Programm(const QString &einstellungsDatei, Zufall &zufall, Klang &klang, Tempo tempo = {},
-             std::function<void()> beenden = allesBeenden, Taktgeber *taktgeber = nullptr);
+             std::function<void()> beenden = allesBeenden, Taktgeber *taktgeber = nullptr,
+             Fensteruhr *fensteruhr = nullptr);
     ~Programm() override;
 
     // Shows the splash; `vorDemZeigen` may look at it first.
@@ -52,6 +56,7 @@ private:
     Tempo m_tempo;
     std::function<void()> m_beenden;
     Taktgeber *m_taktgeber;
+    Fensteruhr *m_fensteruhr;
     QPointer<Intro> m_intro;
     std::unique_ptr<Hauptfenster> m_hauptfenster;
     // Closed; goes on the next turn of the event loop, before the closing

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 
 // How long the splash's dissolves and the closing window's rays take. The
 // drawing itself takes microseconds, far too fast to be seen, so it is
@@ -19,10 +18,5 @@ struct Tempo
     std::chrono::milliseconds strahlen{2000};  // the closing window's rays
     std::chrono::milliseconds halten{1000};    // the finished closing picture, before the end
 
-    // Where the pacing reads the time: any clock that only moves forward.
-    // Empty: the steady clock. Tests set their own and move it by hand.
-    using Uhr = std::function<std::chrono::milliseconds()>;
-    Uhr uhr;
-
-    static Tempo ungebremst() { return {{}, {}, {}, {}, {}, {}}; }
+    static Tempo ungebremst() { return {{}, {}, {}, {}, {}}; }
 };

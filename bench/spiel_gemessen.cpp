@@ -16,6 +16,7 @@
 #include "Hauptfenster.h"
 #include "Bild.h"
 #include "Fragenkatalog.h"
+#include "Ende.h"
 #include "Intro.h"
 #include "Klang.h"
 #include "Messpunkt.h"
@@ -70,19 +71,21 @@ int partie(int argc, char **argv)
     Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
     bool beendet = false;
     Handuhr spieluhr;
+    FensterHanduhr fensteruhr;
     Programm programm(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall, klang, Tempo::ungebremst(),
-                      [&] { beendet = true; }, &spieluhr);
+                      [&] { beendet = true; }, &spieluhr, &fensteruhr);
     // The rest of the set-up where the game does it: once the splash shows
     // its first picture, with the splash's memory already taken.
     programm.starten([](QWidget *splash) { Start::nachErstemBild(splash, Start::spaeterEinrichten); });
     QApplication::processEvents();
     Intro *intro = programm.intro();
     for (int takt = 1; takt <= 14; ++takt) {
-        intro->sekunde();
+        fensteruhr.tick(Fensteruhr::Uhr::Zeitleiste);
         QApplication::processEvents();
         intro->repaint();
     }
-    intro->zumSpielGeklickt();
+    auto *zumSpiel = intro->findChild<Bild *>(QStringLiteral("zumSpielBild"));
+    emit zumSpiel->geklickt();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
 
@@ -116,6 +119,11 @@ int partie(int argc, char **argv)
     f.close();
     QElapsedTimer uhr;
     uhr.start();
+    while (!programm.ende() && uhr.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+    // The closing window's rays begin on its clock.
+    fensteruhr.vergehe(std::chrono::milliseconds(10));
     while (!beendet && uhr.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     return gewonnen && beendet ? 0 : 1;

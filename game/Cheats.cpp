@@ -15,7 +15,6 @@ Cheats::Cheats(QWidget *parent)
     // Placed wherever the window system puts new windows.
     fenster::grundform(this, Qt::Window, "Cheats", QStringLiteral("Cheats"), Breite, Hoehe);
     baue();
-    connect(m_zurueck, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Cheats::baue()
@@ -51,9 +50,5 @@ void Cheats::baue()
     c.zeilen[2] = label(this, "alltagCode", 120, 5640, 4455, 375, 12, gestaltung::Cyan,
                         Spiel::code(Spiel::Thema::Alltag) + QStringLiteral("   -   Das Spiel im normalen Design"));
 
-    m_zurueck = new Knopf(this);
-    m_zurueck->setObjectName(QStringLiteral("zurueck"));
-    twips::setze(m_zurueck, 5400, 5640, 1335, 495);
-    m_zurueck->setFarbe(QColor(farbeAusBgr(gestaltung::Hellcyan)));
-    m_zurueck->setText(QStringLiteral("zurück"));
+    m_zurueck = fenster::zurueck(this, 5400, 5640, 1335, 495, gestaltung::Hellcyan, QStringLiteral("zurück"));
 }

@@ -10,6 +10,7 @@
 #include "Bilder.h"
 #include "CheatKonsole.h"
 #include "Cheats.h"
+#include "Festhalten.h"
 #include "Fokuswaechter.h"
 #include "HauptfensterZugang.h"
 #include "Gestaltung.h"
@@ -30,10 +31,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -132,6 +129,7 @@ Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Tak
     zeigeAnfang();
 
     zentriere(this);
+    festhalten(this);
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -390,23 +388,3 @@ void Hauptfenster::closeEvent(QCloseEvent *e)
     }
     e->accept();
 }
-
-#ifdef Q_OS_WIN
-bool Hauptfenster::nativeEvent(const QByteArray &typ, void *nachricht, qintptr *ergebnis)
-{
-    // The window stays where it was placed: refuse to be dragged by the
-    // title bar or moved through the system menu.
-    if (typ == "windows_generic_MSG") {
-        const MSG *msg = static_cast<const MSG *>(nachricht);
-        if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == SC_MOVE) {
-            *ergebnis = 0;
-            return true;
-        }
-        if (msg->message == WM_NCLBUTTONDOWN && msg->wParam == HTCAPTION) {
-            *ergebnis = 0;
-            return true;
-        }
-    }
-    return QWidget::nativeEvent(typ, nachricht, ergebnis);
-}
-#endif

@@ -49,9 +49,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
-#ifdef Q_OS_WIN
-    bool nativeEvent(const QByteArray &typ, void *nachricht, qintptr *ergebnis) override;
-#endif
 
 private:
     void zeigeAnfang();

@@ -57,7 +57,6 @@ Regeln::Regeln(QWidget *parent)
             [this] { zeigePanel(m_andereInfos.panel); });
     connect(m_punkte.zurueck, &Beschriftung::geklickt, m_punkte.panel, &QWidget::hide);
     connect(m_andereInfos.zurueck, &Beschriftung::geklickt, m_andereInfos.panel, &QWidget::hide);
-    connect(m_hauptseite.zurueck, &QPushButton::clicked, this, &QWidget::close);
 
     // Every opening starts on the main page alone.
     m_punkte.panel->hide();
@@ -88,12 +87,8 @@ void Regeln::baueHauptseite()
     s.vielGlueck = label(this, "vielGlueck", 2280, 5040, 1695, 375, 14.25, gestaltung::Cyan,
                          QStringLiteral("Viel Glück !!!"));
 
-    s.zurueck = new Knopf(this);
-    s.zurueck->setObjectName(QStringLiteral("zurueck"));
-    twips::setze(s.zurueck, 960, 5640, 1935, 495);
+    s.zurueck = fenster::zurueck(this, 960, 5640, 1935, 495, gestaltung::Hellblau, QStringLiteral("&Zurück"));
     s.zurueck->setFont(arial(12));
-    s.zurueck->setFarbe(QColor(farbeAusBgr(gestaltung::Hellblau)));
-    s.zurueck->setText(QStringLiteral("&Zurück"));
 }
 
 void Regeln::bauePunkte()

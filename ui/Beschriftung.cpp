@@ -3,7 +3,8 @@
 
 #include "Beschriftung.h"
 
-#include <QMouseEvent>
+#include "Klickerkennung.h"
+
 
 Beschriftung::Beschriftung(QWidget *parent)
     : QLabel(parent)
@@ -12,6 +13,7 @@ Beschriftung::Beschriftung(QWidget *parent)
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
+    new Klickerkennung(this, [this] { emit geklickt(); }, [this] { emit mausBewegt(); });
 }
 
 void Beschriftung::setFarbe(QColor farbe)
@@ -24,22 +26,4 @@ void Beschriftung::setFarbe(QColor farbe)
 QColor Beschriftung::farbe() const
 {
     return palette().color(QPalette::WindowText);
-}
-
-void Beschriftung::mousePressEvent(QMouseEvent *e)
-{
-    m_klick.druecke(e);
-}
-
-void Beschriftung::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (m_klick.loese(e, rect()))
-        emit geklickt();
-}
-
-void Beschriftung::mouseMoveEvent(QMouseEvent *e)
-{
-    // Accepted here, so that the move does not also count as one over the parent.
-    e->accept();
-    emit mausBewegt();
 }

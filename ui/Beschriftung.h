@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "Klickerkennung.h"
-
 #include <QLabel>
 
 // A label with a transparent back that wraps its text at word boundaries
@@ -21,12 +19,4 @@ public:
 signals:
     void geklickt();
     void mausBewegt();
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-
-private:
-    Klickerkennung m_klick;
 };

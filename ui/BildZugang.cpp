@@ -4,17 +4,7 @@
 
 #include "Abdeckung.h"
 #include "Bild.h"
-
-namespace {
-
-QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("Bild") && objekt && objekt->isWidgetType())
-        return new BildZugang(static_cast<Bild *>(objekt));
-    return nullptr;
-}
-
-} // namespace
+#include "Zugangsfabrik.h"
 
 BildZugang::BildZugang(Bild *bild)
     : QAccessibleWidget(bild, QAccessible::Client)
@@ -23,11 +13,7 @@ BildZugang::BildZugang(Bild *bild)
 
 void BildZugang::anmelden()
 {
-    static const bool angemeldet = [] {
-        QAccessible::installFactory(fabrik);
-        return true;
-    }();
-    Q_UNUSED(angemeldet);
+    zugangAnmelden<BildZugang, Bild>();
 }
 
 Bild *BildZugang::bild() const

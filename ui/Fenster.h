@@ -7,6 +7,7 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Gestaltung.h"
+#include "Knopf.h"
 #include "Twips.h"
 
 #include <QWidget>
@@ -43,17 +44,25 @@ inline Beschriftung *label(QWidget *eltern, const char *name, int l, int o, int 
     return w;
 }
 
-// The windows' pictures change only by being shown and hidden, and are
-// painted again only when something over them changes, which is seldom: the
-// backing store holds what they look like, and a repaint reads them again.
 inline Bild *bild(QWidget *eltern, const char *name, const char *datei, bool gestreckt, int l, int o, int b, int h)
 {
     auto *w = new Bild(eltern);
     w->setObjectName(QLatin1String(name));
     w->setBildName(QLatin1String(datei));
     w->setGestreckt(gestreckt);
-    w->setLoslassen(true);
     twips::setze(w, l, o, b, h);
+    return w;
+}
+
+// The button that closes the window.
+inline Knopf *zurueck(QWidget *fenster, int l, int o, int b, int h, unsigned farbe, const QString &text)
+{
+    auto *w = new Knopf(fenster);
+    w->setObjectName(QStringLiteral("zurueck"));
+    twips::setze(w, l, o, b, h);
+    w->setFarbe(QColor(farbeAusBgr(farbe)));
+    w->setText(text);
+    QObject::connect(w, &QPushButton::clicked, fenster, &QWidget::close);
     return w;
 }
 

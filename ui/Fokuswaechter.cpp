@@ -38,16 +38,11 @@ bool Fokuswaechter::eventFilter(QObject *objekt, QEvent *ereignis)
     case QEvent::Show:
         pruefe(static_cast<QWidget *>(objekt));
         break;
-    case QEvent::Hide: {
-        // Before the toolkit passes a focus inside the closing panel on to
-        // whatever comes next in the Tab chain.
-        QWidget *panel = static_cast<QWidget *>(objekt);
-        QWidget *fokus = m_fenster->focusWidget();
-        if (fokus && (fokus == panel || panel->isAncestorOf(fokus)))
-            ersatz(nullptr, panel)->setFocus(Qt::OtherFocusReason);
-        pruefe();
+    case QEvent::Hide:
+        // The closing panel may still count as shown here; it is gone for
+        // what the focus does next.
+        pruefe(nullptr, static_cast<QWidget *>(objekt));
         break;
-    }
     case QEvent::Move:
         pruefe();
         break;
@@ -70,35 +65,41 @@ QWidget *Fokuswaechter::ersteIn(const QWidget *panel) const
 
 QWidget *Fokuswaechter::ersatz(QWidget *geoeffnet, const QWidget *ohne) const
 {
-    // The panel that has just opened over the focus, which lies on top, or
+    // The panel that has just opened over the focus, or else the topmost
     // one still open: a screen reader then names the panel the player is
     // in, not the bare window. The window's keys reach it all the same.
     if (geoeffnet)
         return geoeffnet;
-    for (Rahmen *panel : m_fenster->findChildren<Rahmen *>()) {
-        if (panel != ohne && panel->isVisibleTo(m_fenster) && !abdeckung::verdeckt(panel, ohne))
+    const QObjectList &kinder = m_fenster->children();
+    for (auto i = kinder.crbegin(); i != kinder.crend(); ++i) {
+        auto *panel = qobject_cast<Rahmen *>(*i);
+        if (panel && panel != ohne && panel->isVisibleTo(m_fenster))
             return panel;
     }
     return m_fenster;
 }
 
-void Fokuswaechter::pruefe(QWidget *geoeffnet)
+void Fokuswaechter::pruefe(QWidget *geoeffnet, const QWidget *geschlossen)
 {
     if (m_prueft)
         return;
     m_prueft = true;
     for (const Steuerung &s : m_steuerungen) {
         if (s.w)
-            s.w->setFocusPolicy(abdeckung::verdeckt(s.w) ? Qt::NoFocus : s.politik);
+            s.w->setFocusPolicy(abdeckung::verdeckt(s.w, geschlossen) ? Qt::NoFocus : s.politik);
     }
 
+    // A focus inside a closing panel moves on before the toolkit passes it
+    // to whatever comes next in the Tab chain.
     QWidget *fokus = m_fenster->focusWidget();
+    const bool imGeschlossenen = fokus && geschlossen && (fokus == geschlossen || geschlossen->isAncestorOf(fokus));
     const bool unbrauchbar = fokus && fokus != m_fenster
-                             && (abdeckung::verdeckt(fokus) || !fokus->isVisibleTo(m_fenster));
+                             && (imGeschlossenen || abdeckung::verdeckt(fokus, geschlossen)
+                                 || !fokus->isVisibleTo(m_fenster));
     QWidget *feld = geoeffnet ? ersteIn(geoeffnet) : nullptr;
     if (feld && !(fokus && geoeffnet->isAncestorOf(fokus)))
         feld->setFocus(Qt::OtherFocusReason);
     else if (unbrauchbar)
-        ersatz(geoeffnet)->setFocus(Qt::OtherFocusReason);
+        ersatz(geoeffnet, geschlossen)->setFocus(Qt::OtherFocusReason);
     m_prueft = false;
 }

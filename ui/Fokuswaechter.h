@@ -30,7 +30,7 @@ private:
         Qt::FocusPolicy politik;
     };
 
-    void pruefe(QWidget *geoeffnet = nullptr);
+    void pruefe(QWidget *geoeffnet = nullptr, const QWidget *geschlossen = nullptr);
     QWidget *ersteIn(const QWidget *panel) const;
     QWidget *ersatz(QWidget *geoeffnet, const QWidget *ohne = nullptr) const;
 

@@ -2,23 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMouseEvent>
-#include <QRect>
+#include <QObject>
 
-// Like a push button: a click counts when the left button is pressed and
-// released on the same control, so a press dragged off it clicks nothing.
-class Klickerkennung
+#include <functional>
+
+class QEvent;
+class QWidget;
+
+// The mouse of a picture or label that acts like a push button: a click
+// counts when the left button is pressed and released on the same control,
+// so a press dragged off it clicks nothing. Every move over the control is
+// reported and taken, so that it does not also count as one over the
+// parent. Goes with the control.
+class Klickerkennung : public QObject
 {
 public:
-    void druecke(const QMouseEvent *e) { m_gedrueckt = e->button() == Qt::LeftButton; }
-    // Whether the release completes a click inside `flaeche`.
-    bool loese(const QMouseEvent *e, const QRect &flaeche)
-    {
-        const bool treffer = m_gedrueckt && e->button() == Qt::LeftButton && flaeche.contains(e->position().toPoint());
-        m_gedrueckt = false;
-        return treffer;
-    }
+    Klickerkennung(QWidget *steuerelement, std::function<void()> geklickt, std::function<void()> bewegt);
+
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    QWidget *m_steuerelement;
+    std::function<void()> m_geklickt;
+    std::function<void()> m_bewegt;
     bool m_gedrueckt = false;
 };

@@ -3,17 +3,11 @@
 #include "KnopfZugang.h"
 
 #include "Knopf.h"
+#include "Zugangsfabrik.h"
 
 #include <QKeySequence>
 
 namespace {
-
-QAccessibleInterface *fabrik(const QString &klasse, QObject *objekt)
-{
-    if (klasse == QLatin1String("Knopf") && objekt && objekt->isWidgetType())
-        return new KnopfZugang(static_cast<Knopf *>(objekt));
-    return nullptr;
-}
 
 // The caption as it reads: "&&" shows a single '&', a lone '&' marks nothing
 // visible.
@@ -41,11 +35,7 @@ KnopfZugang::KnopfZugang(Knopf *knopf)
 
 void KnopfZugang::anmelden()
 {
-    static const bool angemeldet = [] {
-        QAccessible::installFactory(fabrik);
-        return true;
-    }();
-    Q_UNUSED(angemeldet);
+    zugangAnmelden<KnopfZugang, Knopf>();
 }
 
 Knopf *KnopfZugang::knopf() const

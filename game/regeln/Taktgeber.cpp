@@ -2,28 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Taktgeber.h"
 
-#include <QTimer>
-
-QtTaktgeber::QtTaktgeber(QObject *eltern)
-    : QObject(eltern)
+QtFensteruhr::QtFensteruhr(QObject *eltern)
+    : QtUhrwerk(eltern)
 {
-    for (int i = 0; i < Anzahl; ++i) {
-        m_timer[i] = new QTimer(this);
-        connect(m_timer[i], &QTimer::timeout, this, [this, i] {
-            if (tickt)
-                tickt(static_cast<Uhr>(i));
-        });
-    }
+    // A slice is about one screen refresh; a coarse timer would let every
+    // twentieth one come late.
+    timer(Uhr::Scheiben)->setTimerType(Qt::PreciseTimer);
 }
 
-void QtTaktgeber::starte(Uhr uhr, std::chrono::milliseconds intervall)
+std::chrono::milliseconds QtFensteruhr::jetzt() const
 {
-    QTimer *t = m_timer[static_cast<int>(uhr)];
-    t->setInterval(intervall);
-    t->start();
-}
-
-void QtTaktgeber::stoppe(Uhr uhr)
-{
-    m_timer[static_cast<int>(uhr)]->stop();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <chrono>
 #include <functional>
-
-class QTimer;
 
 // The clocks a game runs on. The game says which one starts and stops; the
 // clock calls `tickt` once an interval while it runs, the first time one
@@ -26,16 +25,70 @@ public:
     std::function<void(Uhr)> tickt;
 };
 
-// The clocks of the running program, one QTimer each.
-class QtTaktgeber final : public QObject, public Taktgeber
+// The clocks of the splash and the closing window, in the same way: one
+// for the steps of their timeline, one for the slices of a drawing spread
+// over time. A slice draws what is due by `jetzt`, so that a late tick
+// catches up instead of slowing the drawing down.
+class Fensteruhr
 {
-    Q_OBJECT
 public:
-    explicit QtTaktgeber(QObject *eltern = nullptr);
+    enum class Uhr { Zeitleiste, Scheiben };
+    static constexpr int Anzahl = 2;
 
-    void starte(Uhr uhr, std::chrono::milliseconds intervall) override;
-    void stoppe(Uhr uhr) override;
+    virtual ~Fensteruhr() = default;
+    virtual void starte(Uhr uhr, std::chrono::milliseconds intervall) = 0;
+    virtual void stoppe(Uhr uhr) = 0;
+    // Time since a fixed moment; it only moves forward.
+    virtual std::chrono::milliseconds jetzt() const = 0;
+
+    std::function<void(Uhr)> tickt;
+};
+
+// One QTimer for each clock of `Uhren`.
+template <class Uhren>
+class QtUhrwerk : public QObject, public Uhren
+{
+public:
+    using Uhr = typename Uhren::Uhr;
+
+    explicit QtUhrwerk(QObject *eltern = nullptr)
+        : QObject(eltern)
+    {
+        for (int i = 0; i < Uhren::Anzahl; ++i) {
+            m_timer[i] = new QTimer(this);
+            QObject::connect(m_timer[i], &QTimer::timeout, this, [this, i] {
+                if (this->tickt)
+                    this->tickt(static_cast<Uhr>(i));
+            });
+        }
+    }
+
+    void starte(Uhr uhr, std::chrono::milliseconds intervall) override
+    {
+        QTimer *t = timer(uhr);
+        t->setInterval(intervall);
+        t->start();
+    }
+    void stoppe(Uhr uhr) override { timer(uhr)->stop(); }
+
+protected:
+    QTimer *timer(Uhr uhr) const { return m_timer[static_cast<int>(uhr)]; }
 
 private:
-    std::array<QTimer *, Anzahl> m_timer{};
+    std::array<QTimer *, Uhren::Anzahl> m_timer{};
+};
+
+// The game's clocks in the running program.
+class QtTaktgeber final : public QtUhrwerk<Taktgeber>
+{
+public:
+    using QtUhrwerk::QtUhrwerk;
+};
+
+// The windows' clocks in the running program, on the steady clock.
+class QtFensteruhr final : public QtUhrwerk<Fensteruhr>
+{
+public:
+    explicit QtFensteruhr(QObject *eltern = nullptr);
+    std::chrono::milliseconds jetzt() const override;
 };

@@ -5,6 +5,7 @@
 #include "Bilder.h"
 #include "Einstrahlen.h"
 #include "Ende.h"
+#include "Handuhr.h"
 #include "Hauptfenster.h"
 #include "HauptfensterUi.h"
 #include "Intro.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
+using ms = std::chrono::milliseconds;
 
 // A box of 217 x 113 whose every pixel has its own, never black, colour.
 QImage rauschen()
@@ -86,7 +88,7 @@ private slots:
     void strahlen();
     void bild_data();
     void bild();
-    void nurDerErsteTaktZeichnet();
+    void zeitleiste();
     void verlassenFuehrtZumEnde_data();
     void verlassenFuehrtZumEnde();
 };
@@ -142,7 +144,8 @@ void TstEnde::bild()
 {
     QFETCH(bool, echtesBild);
     int beendet = 0;
-    Ende ende([&] { ++beendet; }, Tempo::ungebremst());
+    FensterHanduhr uhr;
+    Ende ende([&] { ++beendet; }, Tempo::ungebremst(), &uhr);
     QCOMPARE(ende.size(), QSize(405, 376));
     QCOMPARE(ende.autorenbild.size(), QSize(217, 113));
     if (echtesBild) {
@@ -156,7 +159,7 @@ void TstEnde::bild()
         ende.autorenbild = rauschen();
     }
 
-    ende.zeichne();
+    uhr.vergehe(ms(10));
     QCOMPARE(beendet, 1);
     QCOMPARE(ende.gezeichneteLinien(), 25184);
     // What the rays drew, in the part of the window they reach...
@@ -190,21 +193,41 @@ void TstEnde::bild()
     QCOMPARE(falsch, 0);
 }
 
-void TstEnde::nurDerErsteTaktZeichnet()
+// At its own pace: the rays begin 10 ms after the window is built and take
+// two seconds, the finished picture stays a second, then the process ends,
+// once; the author's picture is read when the rays begin, not before.
+void TstEnde::zeitleiste()
 {
     int beendet = 0;
-    Ende ende([&] { ++beendet; }, Tempo::ungebremst());
-    QVERIFY(ende.strahlenTakt->isActive());
-    QCOMPARE(ende.strahlenTakt->interval(), 10);
-    ende.zeichne();
-    QVERIFY(!ende.strahlenTakt->isActive());
-    const QImage nachDemErsten = ende.flaeche();
+    FensterHanduhr uhr;
+    Ende ende([&] { ++beendet; }, Tempo{}, &uhr);
+    QCOMPARE(ende.schritt(), 0);
+    QVERIFY(uhr.laeuft(Fensteruhr::Uhr::Zeitleiste));
     ende.autorenbild = rauschen();
-    ende.zeichne();
-    QCOMPARE(ende.endeTakt(), 2);
+    uhr.vergehe(ms(9));
+    QCOMPARE(ende.gezeichneteLinien(), 0);
+    uhr.vergehe(ms(1));
+    QCOMPARE(ende.schritt(), 1);
+    QVERIFY(!uhr.laeuft(Fensteruhr::Uhr::Zeitleiste));
+    QVERIFY(uhr.laeuft(Fensteruhr::Uhr::Scheiben));
+    uhr.vergehe(ms(1000));
+    QVERIFY(ende.gezeichneteLinien() > 25184 / 3);
+    QVERIFY(ende.gezeichneteLinien() < 25184 * 2 / 3);
+    uhr.vergehe(ms(990));
+    QVERIFY(ende.gezeichneteLinien() < 25184);
+    uhr.vergehe(ms(10));
     QCOMPARE(ende.gezeichneteLinien(), 25184);
-    QCOMPARE(ende.flaeche(), nachDemErsten);
+    QVERIFY(!uhr.laeuft(Fensteruhr::Uhr::Scheiben));
+    QCOMPARE(ende.flaeche().pixel(QPoint(110, 200) - ende.strahlenFeld().topLeft()), rauschen().pixel(0, 0));
+    uhr.vergehe(ms(999));
+    QCOMPARE(beendet, 0);
+    uhr.vergehe(ms(1));
     QCOMPARE(beendet, 1);
+    QCOMPARE(ende.schritt(), 2);
+    uhr.vergehe(ms(60000));
+    QCOMPARE(beendet, 1);
+    QVERIFY(!uhr.laeuft(Fensteruhr::Uhr::Zeitleiste));
+    QVERIFY(!uhr.laeuft(Fensteruhr::Uhr::Scheiben));
 }
 
 // The whole process: splash, main window, leaving it by its exit picture or
@@ -225,17 +248,20 @@ void TstEnde::verlassenFuehrtZumEnde()
     StummerKlang klang;
     int beendet = 0;
     QWidget fremdesFenster;
-    Programm programm(datei, zufall, klang, Tempo::ungebremst(), [&] {
-        ++beendet;
-        Programm::allesBeenden();
-    });
+    FensterHanduhr uhr;
+    Programm programm(
+        datei, zufall, klang, Tempo::ungebremst(),
+        [&] {
+            ++beendet;
+            Programm::allesBeenden();
+        },
+        nullptr, &uhr);
     programm.starten();
     QPointer<Intro> intro = programm.intro();
     QVERIFY(intro && intro->isVisible());
     QVERIFY(!programm.hauptfenster());
-    for (int n = 0; n < 14; ++n)
-        intro->sekunde();
-    intro->zumSpielGeklickt();
+    uhr.vergehe(ms(14000));
+    QTest::mouseClick(intro->findChild<QWidget *>(QStringLiteral("zumSpielBild")), Qt::LeftButton);
     Hauptfenster *hauptfensterZeiger = programm.hauptfenster();
     QVERIFY(hauptfensterZeiger && hauptfensterZeiger->isVisible());
     QTRY_VERIFY(!intro);
@@ -254,7 +280,9 @@ void TstEnde::verlassenFuehrtZumEnde()
     BeimZeigen beimZeigen(QStringLiteral("Ende"), [&](QWidget *w) {
         auto *e = qobject_cast<Ende *>(w);
         fortVorDemEnde = !hauptfenster;
-        zeichnetNoch = e && e == programm.ende() && e->strahlenTakt->isActive() && beendet == 0;
+        zeichnetNoch = e && e == programm.ende() && uhr.laeuft(Fensteruhr::Uhr::Zeitleiste) && beendet == 0;
+        // The closing window's clock moves on once it is up.
+        QTimer::singleShot(0, this, [&] { uhr.vergehe(ms(10)); });
     });
     qApp->installEventFilter(&beimZeigen);
     QTimer::singleShot(0, this, [&] {

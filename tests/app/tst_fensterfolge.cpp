@@ -7,6 +7,7 @@
 #include "Bild.h"
 #include "Cheats.h"
 #include "Ende.h"
+#include "Handuhr.h"
 #include "Hauptfenster.h"
 #include "Info.h"
 #include "Intro.h"
@@ -61,17 +62,19 @@ void TstFensterfolge::vorspannFortVorDemHauptfenster()
     QTemporaryDir ordner;
     UhrZufall zufall;
     StummerKlang klang;
-    Programm programm(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall, klang, Tempo::ungebremst(), [] {});
+    FensterHanduhr uhr;
+    Programm programm(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall, klang, Tempo::ungebremst(), [] {},
+                      nullptr, &uhr);
     programm.starten();
     QPointer<Intro> intro = programm.intro();
     QVERIFY(QTest::qWaitForWindowExposed(intro));
-    for (int n = 0; n < 14; ++n)
-        intro->sekunde();
-    QVERIFY(intro->zumSpielBild->isVisible());
+    uhr.vergehe(std::chrono::seconds(14));
+    auto *zumSpiel = intro->findChild<Bild *>(QStringLiteral("zumSpielBild"));
+    QVERIFY(zumSpiel->isVisible());
 
     HauptfensterGezeigt beobachter(intro);
     qApp->installEventFilter(&beobachter);
-    QTest::mouseClick(intro->zumSpielBild, Qt::LeftButton, {}, intro->zumSpielBild->rect().center());
+    QTest::mouseClick(zumSpiel, Qt::LeftButton, {}, zumSpiel->rect().center());
     qApp->removeEventFilter(&beobachter);
 
     QCOMPARE(beobachter.gezeigt, 1);

@@ -5,6 +5,7 @@
 #include "Bild.h"
 #include "Bildfeld.h"
 #include "Bilder.h"
+#include "Handuhr.h"
 #include "Intro.h"
 #include "Klang.h"
 #include "SkriptZufall.h"
@@ -12,7 +13,6 @@
 
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -28,20 +28,27 @@ public:
         if (fenster)
             s += QStringLiteral(" Sanduhr %1 %2")
                      .arg(fenster->cursor().shape() == Qt::WaitCursor)
-                     .arg(fenster->zumSpielBild->cursor().shape() == Qt::WaitCursor);
+                     .arg(fenster->findChild<QWidget *>(QStringLiteral("zumSpielBild"))->cursor().shape()
+                          == Qt::WaitCursor);
         protokoll << s;
     }
     QStringList protokoll;
     Intro *fenster = nullptr;
 };
 
+template <class T = QWidget>
+T *kind(const Intro &intro, const char *name)
+{
+    return intro.findChild<T *>(QLatin1String(name));
+}
+
+// The pictures of the timeline that are not hidden, by name.
 QString sichtbar(const Intro &intro)
 {
     QStringList s;
-    for (const QWidget *w : std::initializer_list<const QWidget *>{intro.macherLogo, intro.presentBild, intro.titelspruch,
-                                                                   intro.spielname, intro.zumSpielBild})
-        if (!w->isHidden())
-            s << w->objectName();
+    for (const char *name : {"macherLogo", "presentBild", "titelspruch", "spielname", "zumSpielBild"})
+        if (!kind(intro, name)->isHidden())
+            s << QLatin1String(name);
     return s.join(u' ');
 }
 
@@ -55,16 +62,6 @@ bool ganzSchwarz(const Bildfeld *feld)
     return true;
 }
 
-// A clock the test moves by hand, for the pacing of the dissolves.
-struct Stelluhr
-{
-    std::chrono::milliseconds jetzt{0};
-    Tempo::Uhr uhr()
-    {
-        return [this] { return jetzt; };
-    }
-};
-
 Abspieler *laufenderSpieler(const Intro &intro)
 {
     for (Abspieler *a : intro.findChildren<Abspieler *>())
@@ -73,11 +70,9 @@ Abspieler *laufenderSpieler(const Intro &intro)
     return nullptr;
 }
 
-// A tick as the timer itself gives it.
-void tick(QTimer *timer)
-{
-    QMetaObject::invokeMethod(timer, "timeout");
-}
+using ms = std::chrono::milliseconds;
+constexpr auto Zeitleiste = Fensteruhr::Uhr::Zeitleiste;
+constexpr auto Scheiben = Fensteruhr::Uhr::Scheiben;
 
 } // namespace
 
@@ -100,83 +95,92 @@ void TstIntro::fenster()
 {
     SkriptZufall zufall;
     FalscherKlang klang;
-    Intro intro(zufall, klang, Tempo::ungebremst());
+    FensterHanduhr uhr;
+    Intro intro(zufall, klang, Tempo::ungebremst(), &uhr);
     QCOMPARE(intro.size(), QSize(551, 374));
     QVERIFY(intro.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(intro.macherLogo->geometry(), QRect(24, 16, 505, 233));
-    QCOMPARE(intro.zumSpielBild->geometry(), QRect(184, 272, 185, 72));
-    QVERIFY(intro.zumSpielBild->gestreckt());
+    QCOMPARE(kind(intro, "macherLogo")->geometry(), QRect(24, 16, 505, 233));
+    auto *zumSpiel = kind<Bild>(intro, "zumSpielBild");
+    QCOMPARE(zumSpiel->geometry(), QRect(184, 272, 185, 72));
+    QVERIFY(zumSpiel->gestreckt());
     // The load hides all but the maker's logo and starts the timeline; the
     // clip starts with the first picture on the screen.
     QCOMPARE(sichtbar(intro), QStringLiteral("macherLogo"));
     QVERIFY(klang.protokoll.isEmpty());
-    QVERIFY(intro.sekundenTakt->isActive());
-    QCOMPARE(intro.sekundenTakt->interval(), 1000);
+    QVERIFY(uhr.laeuft(Zeitleiste));
+    QCOMPARE(uhr.intervall(Zeitleiste), ms(1000));
     QCOMPARE(intro.introTakt(), 0);
     intro.show();
     QTRY_COMPARE(klang.protokoll, QStringList{QStringLiteral("abspielen")});
     QCOMPARE(intro.introTakt(), 0);
 }
 
-// Tick by tick: what is visible afterwards, and whether the timeline runs.
+// Second by second: what is visible afterwards, and whether the timeline
+// runs; once it has stopped, time changes nothing.
 void TstIntro::zeitleiste()
 {
     SkriptZufall zufall({}, 0.3);
     FalscherKlang klang;
-    Intro intro(zufall, klang, Tempo::ungebremst());
+    FensterHanduhr uhr;
+    Intro intro(zufall, klang, Tempo::ungebremst(), &uhr);
     const QMap<int, QString> nach{{1, "macherLogo"}, {4, "macherLogo"}, {5, "presentBild"}, {7, "presentBild"},
                                   {8, "titelspruch"}, {11, "titelspruch"}, {12, "spielname"}, {13, "spielname"},
-                                  {14, "spielname zumSpielBild"}, {23, "spielname zumSpielBild"}, {30, "spielname zumSpielBild"}};
+                                  {14, "spielname zumSpielBild"}, {23, "spielname zumSpielBild"}};
     QString erwartet = QStringLiteral("macherLogo");
-    for (int takt = 1; takt <= 30; ++takt) {
-        intro.sekunde();
+    for (int takt = 1; takt <= 23; ++takt) {
+        uhr.vergehe(ms(1000));
         QCOMPARE(intro.introTakt(), takt);
         erwartet = nach.value(takt, erwartet);
         QCOMPARE(sichtbar(intro), erwartet);
-        QCOMPARE(intro.sekundenTakt->isActive(), takt < 23);
+        QCOMPARE(uhr.laeuft(Zeitleiste), takt < 23);
         if (takt == 5)
-            QVERIFY(ganzSchwarz(intro.macherLogo));
+            QVERIFY(ganzSchwarz(kind<Bildfeld>(intro, "macherLogo")));
         if (takt == 8)
-            QVERIFY(ganzSchwarz(intro.presentBild));
+            QVERIFY(ganzSchwarz(kind<Bildfeld>(intro, "presentBild")));
         if (takt == 12)
-            QVERIFY(ganzSchwarz(intro.titelspruch));
+            QVERIFY(ganzSchwarz(kind<Bildfeld>(intro, "titelspruch")));
     }
+    uhr.vergehe(ms(60000));
+    QCOMPARE(intro.introTakt(), 23);
+    QCOMPARE(sichtbar(intro), erwartet);
     // The game's name is never erased; the generator is never reseeded.
-    QVERIFY(!ganzSchwarz(intro.spielname));
+    QVERIFY(!ganzSchwarz(kind<Bildfeld>(intro, "spielname")));
     QCOMPARE(zufall.reseeds, 0);
     QVERIFY(zufall.gezogen > 0);
     QCOMPARE(klang.protokoll, QStringList{QStringLiteral("abspielen")});
 }
 
-// A paced dissolve runs on its own timer: the ticks that fall due meanwhile
-// are counted and acted on, and the next picture shows once it is done.
+// At its own pace the maker's logo is erased over one and a half seconds:
+// the second that falls due meanwhile is counted, and the next picture
+// shows once the dissolve is done.
 void TstIntro::zeitleisteLaeuftWaehrendDesAusblendens()
 {
     SkriptZufall zufall;
     FalscherKlang klang;
-    Stelluhr uhr;
-    Tempo tempo = Tempo::ungebremst();
-    tempo.stil5 = std::chrono::milliseconds(300);
-    tempo.uhr = uhr.uhr();
-    Intro intro(zufall, klang, tempo);
-    for (int n = 0; n < 5; ++n)
-        tick(intro.sekundenTakt);
+    FensterHanduhr uhr;
+    Intro intro(zufall, klang, Tempo{}, &uhr);
+    uhr.vergehe(ms(5000));
     QVERIFY(intro.blendetAus());
+    QVERIFY(uhr.laeuft(Scheiben));
     QCOMPARE(sichtbar(intro), QStringLiteral("macherLogo"));
-    tick(intro.sekundenTakt);
-    QCOMPARE(intro.introTakt(), 6);
     Abspieler *spieler = laufenderSpieler(intro);
     QVERIFY(spieler);
-    uhr.jetzt = std::chrono::milliseconds(150);
-    spieler->weiter();
+    uhr.vergehe(ms(750));
+    const qsizetype halb = spieler->erledigt();
+    QVERIFY(halb > 0);
+    uhr.vergehe(ms(250));
+    QCOMPARE(intro.introTakt(), 6);
     QVERIFY(intro.blendetAus());
-    QVERIFY(spieler->erledigt() > 0);
-    uhr.jetzt = std::chrono::milliseconds(300);
-    spieler->weiter();
+    QVERIFY(spieler->erledigt() > halb);
+    QCOMPARE(sichtbar(intro), QStringLiteral("macherLogo"));
+    uhr.vergehe(ms(490));
+    QVERIFY(intro.blendetAus());
+    uhr.vergehe(ms(10));
     QVERIFY(!intro.blendetAus());
+    QVERIFY(!uhr.laeuft(Scheiben));
     QCOMPARE(sichtbar(intro), QStringLiteral("presentBild"));
-    QVERIFY(ganzSchwarz(intro.macherLogo));
-    tick(intro.sekundenTakt);
+    QVERIFY(ganzSchwarz(kind<Bildfeld>(intro, "macherLogo")));
+    uhr.vergehe(ms(500));
     QCOMPARE(intro.introTakt(), 7);
 }
 
@@ -184,33 +188,33 @@ void TstIntro::schliessenBeendetDasAusblenden()
 {
     SkriptZufall zufall;
     FalscherKlang klang;
-    Stelluhr uhr;
+    FensterHanduhr uhr;
     Tempo tempo = Tempo::ungebremst();
-    tempo.stil2 = std::chrono::milliseconds(60000);
-    tempo.uhr = uhr.uhr();
-    Intro intro(zufall, klang, tempo);
+    tempo.stil2 = ms(60000);
+    Intro intro(zufall, klang, tempo, &uhr);
     intro.show();
-    for (int n = 0; n < 8; ++n)
-        intro.sekunde();
+    uhr.vergehe(ms(8000));
     QCOMPARE(sichtbar(intro), QStringLiteral("presentBild"));
     Abspieler *spieler = laufenderSpieler(intro);
     QVERIFY(spieler);
-    uhr.jetzt = std::chrono::milliseconds(1000);
-    spieler->weiter();
+    uhr.vergehe(ms(1000));
     QVERIFY(spieler->erledigt() > 0);
 
     intro.close();
     QVERIFY(!spieler->laeuft());
-    QVERIFY(!intro.sekundenTakt->isActive());
-    const QImage vorher = intro.presentBild->ansicht();
+    QVERIFY(!uhr.laeuft(Zeitleiste));
+    QVERIFY(!uhr.laeuft(Scheiben));
+    auto *present = kind<Bildfeld>(intro, "presentBild");
+    const QImage vorher = present->ansicht();
     const qsizetype erledigt = spieler->erledigt();
-    uhr.jetzt = std::chrono::milliseconds(30000);
+    uhr.vergehe(ms(30000));
     spieler->weiter();
     QCoreApplication::processEvents();
     QCOMPARE(spieler->erledigt(), erledigt);
-    QCOMPARE(intro.presentBild->ansicht(), vorher);
-    QVERIFY(!ganzSchwarz(intro.presentBild));
+    QCOMPARE(present->ansicht(), vorher);
+    QVERIFY(!ganzSchwarz(present));
     QCOMPARE(sichtbar(intro), QStringLiteral("presentBild"));
+    QCOMPARE(intro.introTakt(), 9);
     // Closing silences the clip, as the click does.
     QCOMPARE(klang.protokoll.last(), QStringLiteral("anhalten"));
 }
@@ -219,22 +223,24 @@ void TstIntro::klickAufZumSpiel()
 {
     SkriptZufall zufall;
     FalscherKlang klang;
-    Intro intro(zufall, klang, Tempo::ungebremst());
+    FensterHanduhr uhr;
+    Intro intro(zufall, klang, Tempo::ungebremst(), &uhr);
     klang.fenster = &intro;
     intro.show();
     QVERIFY(QTest::qWaitForWindowExposed(&intro));
-    for (int n = 0; n < 14; ++n)
-        intro.sekunde();
-    QCOMPARE(intro.zumSpielBild->cursor().pixmap().cacheKey(), Bilder::schwarzerPfeil().pixmap().cacheKey());
+    uhr.vergehe(ms(14000));
+    auto *zumSpiel = kind<Bild>(intro, "zumSpielBild");
+    QVERIFY(zumSpiel->isVisible());
+    QCOMPARE(zumSpiel->cursor().pixmap().cacheKey(), Bilder::schwarzerPfeil().pixmap().cacheKey());
 
     connect(&intro, &Intro::hauptfensterZeigen, this, [&] {
         klang.protokoll << QStringLiteral("Hauptfenster, Splash sichtbar %1").arg(intro.isVisible());
     });
-    QTest::mouseClick(intro.zumSpielBild, Qt::LeftButton);
+    QTest::mouseClick(zumSpiel, Qt::LeftButton);
     QCOMPARE(klang.protokoll, (QStringList{QStringLiteral("abspielen"), QStringLiteral("anhalten Sanduhr 1 1"),
                                            QStringLiteral("Hauptfenster, Splash sichtbar 1")}));
     QVERIFY(!intro.isVisible());
-    QVERIFY(!intro.sekundenTakt->isActive());
+    QVERIFY(!uhr.laeuft(Zeitleiste));
 }
 
 // Once set up, a control without a face of its own, a text field laying out

@@ -11,6 +11,7 @@
 // before the libraries go.
 
 #include "Bild.h"
+#include "Handuhr.h"
 #include "Hauptfenster.h"
 #include "Intro.h"
 #include "Klang.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <signal.h>
@@ -80,10 +82,15 @@ int spielen(int argc, char **argv, const QString &einstellungen)
     Start::einrichten();
     UhrZufall zufall;
     Soundeffekt klang(QUrl(QStringLiteral("qrc:/klang/intro.wav")));
-    Programm programm(einstellungen, zufall, klang, Tempo::ungebremst(), [] {
-        melden("ende " + QByteArray::number(monotonNs()));
-        Programm::allesBeenden();
-    });
+    // The splash's seconds pass when the test says "weiter".
+    FensterHanduhr fensteruhr;
+    Programm programm(
+        einstellungen, zufall, klang, Tempo::ungebremst(),
+        [] {
+            melden("ende " + QByteArray::number(monotonNs()));
+            Programm::allesBeenden();
+        },
+        nullptr, &fensteruhr);
     QSocketNotifier befehle(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray gelesen;
     QObject::connect(&befehle, &QSocketNotifier::activated, [&] {
@@ -99,15 +106,26 @@ int spielen(int argc, char **argv, const QString &einstellungen)
             gelesen.remove(0, ende + 1);
             if (befehl == "weiter" && programm.intro()) {
                 Intro *intro = programm.intro();
-                while (intro->zumSpielBild->isHidden() && intro->introTakt() < 30)
-                    intro->sekunde();
+                auto *zumSpiel = intro->findChild<Bild *>(QStringLiteral("zumSpielBild"));
+                while (zumSpiel->isHidden() && intro->introTakt() < 30)
+                    fensteruhr.tick(Fensteruhr::Uhr::Zeitleiste);
                 QElapsedTimer uhr;
                 uhr.start();
-                QTest::mouseClick(intro->zumSpielBild, Qt::LeftButton, {}, intro->zumSpielBild->rect().center());
+                QTest::mouseClick(zumSpiel, Qt::LeftButton, {}, zumSpiel->rect().center());
                 const bool da = programm.hauptfenster() && programm.hauptfenster()->isVisible();
                 melden("hauptfenster " + QByteArray::number(da ? uhr.elapsed() : -1));
             } else if (befehl == "schliessen" && programm.hauptfenster()) {
                 programm.hauptfenster()->close();
+                // The closing window comes a turn of the event loop later;
+                // its rays begin 10 ms after it is built, on the same clock.
+                auto *bisZumAbspann = new QTimer(&app);
+                QObject::connect(bisZumAbspann, &QTimer::timeout, [&programm, &fensteruhr, bisZumAbspann] {
+                    if (!programm.ende())
+                        return;
+                    bisZumAbspann->deleteLater();
+                    fensteruhr.vergehe(std::chrono::milliseconds(10));
+                });
+                bisZumAbspann->start(1);
             }
         }
     });

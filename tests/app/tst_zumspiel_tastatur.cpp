@@ -7,6 +7,7 @@
 
 #include "Bild.h"
 #include "Bilder.h"
+#include "Handuhr.h"
 #include "Intro.h"
 #include "StummerKlang.h"
 #include "SkriptZufall.h"
@@ -35,17 +36,20 @@ void TstZumSpielTastatur::returnNachDemAuftauchen()
 {
     SkriptZufall zufall;
     StummerKlang klang;
-    Intro intro(zufall, klang, Tempo::ungebremst());
+    FensterHanduhr uhr;
+    Intro intro(zufall, klang, Tempo::ungebremst(), &uhr);
     intro.show();
     QVERIFY(QTest::qWaitForWindowExposed(&intro));
 
-    while (intro.zumSpielBild->isHidden() && intro.introTakt() < 30)
-        intro.sekunde();
-    QVERIFY(intro.zumSpielBild->isVisible());
+    auto *zumSpiel = intro.findChild<Bild *>(QStringLiteral("zumSpielBild"));
+    QVERIFY(zumSpiel);
+    while (zumSpiel->isHidden() && intro.introTakt() < 30)
+        uhr.tick(Fensteruhr::Uhr::Zeitleiste);
+    QVERIFY(zumSpiel->isVisible());
 
     QTRY_VERIFY(intro.isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(intro.zumSpielBild));
-    QSignalSpy klick(intro.zumSpielBild, &Bild::geklickt);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(zumSpiel));
+    QSignalSpy klick(zumSpiel, &Bild::geklickt);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(klick.count(), 1);
 }
@@ -66,17 +70,18 @@ void TstZumSpielTastatur::tasteVomErstenBildAn()
     QFETCH(int, taste);
     SkriptZufall zufall;
     StummerKlang klang;
-    Intro intro(zufall, klang, Tempo::ungebremst());
+    FensterHanduhr uhr;
+    Intro intro(zufall, klang, Tempo::ungebremst(), &uhr);
     QSignalSpy weiter(&intro, &Intro::hauptfensterZeigen);
     intro.show();
     QVERIFY(QTest::qWaitForWindowExposed(&intro));
     QTRY_VERIFY(intro.isActiveWindow());
     QCOMPARE(intro.introTakt(), 0);
-    QVERIFY(intro.zumSpielBild->isHidden());
+    QVERIFY(intro.findChild<Bild *>(QStringLiteral("zumSpielBild"))->isHidden());
     QTest::keyClick(intro.windowHandle(), Qt::Key(taste));
     QCOMPARE(weiter.count(), 1);
     QVERIFY(!intro.isVisible());
-    QVERIFY(!intro.sekundenTakt->isActive());
+    QVERIFY(!uhr.laeuft(Fensteruhr::Uhr::Zeitleiste));
 }
 
 QTEST_MAIN(TstZumSpielTastatur)

@@ -49,11 +49,12 @@ int main(int argc, char **argv)
     {
         SkriptZufall zufall;
         StummerKlang klang;
-        Intro intro(zufall, klang, Tempo::ungebremst());
+        FensterHanduhr uhr;
+        Intro intro(zufall, klang, Tempo::ungebremst(), &uhr);
         intro.show();
         aufnahme(&intro, "intro_anfang");
         for (int takt = 1; takt <= 14; ++takt) {
-            intro.sekunde();
+            uhr.tick(Fensteruhr::Uhr::Zeitleiste);
             aufnahme(&intro, qPrintable(QStringLiteral("intro_takt%1").arg(takt)));
         }
     }
@@ -136,10 +137,11 @@ int main(int argc, char **argv)
     aufnahme(&f, "alltag");
 
     {
-        Ende ende([] {}, Tempo::ungebremst());
+        FensterHanduhr uhr;
+        Ende ende([] {}, Tempo::ungebremst(), &uhr);
         ende.show();
         aufnahme(&ende, "ende_anfang");
-        ende.zeichne();
+        uhr.tick(Fensteruhr::Uhr::Zeitleiste);
         aufnahme(&ende, "ende_fertig");
     }
 

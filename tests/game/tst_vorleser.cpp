@@ -86,10 +86,11 @@ void TestVorleser::ansagen_data()
                                         "steckt ein Betrag den du dazu bekommst. Wenn du Glück hast 120, wenn du Pech hast "
                                         "100 Punkte. Wähle mit 1, 2 oder 3.")}
                                  << "bonusBild1";
-    // The explanation is in the focused panel, which the screen reader reads.
+    // The panel takes the focus as it opens: the screen reader names it by
+    // its task's title and reads the explanation in it; the stake follows.
     QTest::newRow("intro") << int(Einfuehrung)
                            << QStringList{QStringLiteral("110 Punkte hast du gewonnen."),
-                                          QStringLiteral("1. Aufgabe: Ganz normale Frage. Du spielst um 5 Punkte.")}
+                                          QStringLiteral("Du spielst um 5 Punkte.")}
                            << "einfuehrungBisAcht";
     // Question 1 in layout 1: the keys follow the screen, not the letters.
     QTest::newRow("question") << int(Frage) << QStringList{QStringLiteral("1: 64. 2: 48. 3: 36. 4: 56.")}

@@ -10,10 +10,12 @@
 // Clocks whose time passes only when a test says so: `vergehe` runs every
 // tick that falls due on the way, in the order of their times, so that
 // seconds of a game take no time at all.
-class Handuhr final : public Taktgeber
+template <class Uhren>
+class HanduhrFuer final : public Uhren
 {
 public:
     using ms = std::chrono::milliseconds;
+    using Uhr = typename Uhren::Uhr;
 
     void starte(Uhr uhr, ms intervall) override
     {
@@ -26,6 +28,8 @@ public:
     void stoppe(Uhr uhr) override { m_zeiger[static_cast<int>(uhr)].laeuft = false; }
 
     bool laeuft(Uhr uhr) const { return m_zeiger[static_cast<int>(uhr)].laeuft; }
+    ms intervall(Uhr uhr) const { return m_zeiger[static_cast<int>(uhr)].intervall; }
+    // For the windows' clocks also the time their drawings are paced by.
     ms jetzt() const { return m_jetzt; }
 
     void vergehe(ms dauer)
@@ -43,8 +47,8 @@ public:
                 break;
             m_jetzt = naechster->faellig;
             naechster->faellig += naechster->intervall;
-            if (tickt)
-                tickt(static_cast<Uhr>(naechster - m_zeiger.data()));
+            if (this->tickt)
+                this->tickt(static_cast<Uhr>(naechster - m_zeiger.data()));
         }
         m_jetzt = ende;
     }
@@ -64,7 +68,14 @@ private:
         ms faellig{0};
         long reihe = 0;
     };
-    std::array<Zeiger, Anzahl> m_zeiger{};
+    std::array<Zeiger, Uhren::Anzahl> m_zeiger{};
     ms m_jetzt{0};
     long m_reihe = 0;
 };
+
+// The game's clocks, by hand.
+using Handuhr = HanduhrFuer<Taktgeber>;
+
+// The splash's and the closing window's clocks, by hand; `jetzt`, which
+// their drawings are paced by, is the hand-moved time.
+using FensterHanduhr = HanduhrFuer<Fensteruhr>;

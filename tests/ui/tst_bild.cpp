@@ -65,24 +65,18 @@ void TstBild::haeltNurWasEsZeigt_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("groesse");
-    QTest::addColumn<bool>("loslassen");
-    QTest::addColumn<bool>("gehaltenSolangeSichtbar");
     // The maker's logo in the info window, a sixth of its size.
-    QTest::newRow("verkleinert") << QStringLiteral("macher_logo") << QSize(155, 76) << false << false;
-    QTest::newRow("gleich groß") << QStringLiteral("logo") << QSize(417, 127) << false << true;
+    QTest::newRow("verkleinert") << QStringLiteral("macher_logo") << QSize(155, 76);
+    QTest::newRow("gleich groß") << QStringLiteral("logo") << QSize(417, 127);
     // The name panel's 'weiter', drawn larger than it is.
-    QTest::newRow("vergrößert") << QStringLiteral("weiter") << QSize(142, 60) << false << true;
-    // As in a side window, whose pictures never change.
-    QTest::newRow("losgelassen") << QStringLiteral("logo") << QSize(417, 127) << true << false;
-    QTest::newRow("verkleinert losgelassen") << QStringLiteral("macher_logo") << QSize(155, 76) << true << false;
+    QTest::newRow("vergrößert") << QStringLiteral("weiter") << QSize(142, 60);
 }
 
+// Whatever its size, a picture is read for each paint and let go after it.
 void TstBild::haeltNurWasEsZeigt()
 {
     QFETCH(QString, name);
     QFETCH(QSize, groesse);
-    QFETCH(bool, loslassen);
-    QFETCH(bool, gehaltenSolangeSichtbar);
 
     QWidget fenster;
     fenster.setAttribute(Qt::WA_NoSystemBackground);
@@ -97,7 +91,6 @@ void TstBild::haeltNurWasEsZeigt()
     auto *bild = new Bild(panel);
     bild->setBildName(name);
     bild->setGestreckt(true);
-    bild->setLoslassen(loslassen);
     bild->setGeometry(panel->rect());
     fenster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenster));
@@ -105,11 +98,11 @@ void TstBild::haeltNurWasEsZeigt()
     const QImage erwartet = soll(name, groesse);
     const QImage erstes = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(abweichend(erstes, erwartet), 0);
-    QCOMPARE(gehalten(name), gehaltenSolangeSichtbar);
+    QVERIFY(!gehalten(name));
     // Painted again, as when something above it changes.
     bild->repaint();
     QCOMPARE(abweichend(fenster.grab().toImage().convertToFormat(QImage::Format_RGB32), erwartet), 0);
-    QCOMPARE(gehalten(name), gehaltenSolangeSichtbar);
+    QVERIFY(!gehalten(name));
 
     // A closed panel takes its pictures with it; opened again, it shows them
     // as before.
@@ -118,7 +111,7 @@ void TstBild::haeltNurWasEsZeigt()
     panel->show();
     const QImage wieder = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(abweichend(wieder, erwartet), 0);
-    QCOMPARE(gehalten(name), gehaltenSolangeSichtbar);
+    QVERIFY(!gehalten(name));
 
     // The picture itself, hidden and shown again.
     bild->hide();

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Wissolant contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+// Has the screen reader see every `Steuerelement` through `Zugang` (which is
+// built from the control); the first call installs the factory, later
+// calls do nothing.
+template <class Zugang, class Steuerelement>
+void zugangAnmelden()
+{
+    static const bool angemeldet = [] {
+        QAccessible::installFactory([](const QString &klasse, QObject *objekt) -> QAccessibleInterface * {
+            if (klasse == QLatin1String(Steuerelement::staticMetaObject.className()) && objekt
+                && objekt->isWidgetType())
+                return new Zugang(static_cast<Steuerelement *>(objekt));
+            return nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(angemeldet);
+}

@@ -17,17 +17,6 @@ constexpr int AbisF = 0x3F;
 constexpr int EundF = 0x30;
 constexpr int GundH = 0xC0;
 
-// Stores `wert` in `feld` and says whether that changed it: the window
-// hears of a change only, not of every step that leaves a thing as it is.
-template <typename T>
-bool ersetze(T &feld, T wert)
-{
-    if (feld == wert)
-        return false;
-    feld = wert;
-    return true;
-}
-
 Anzeige::Panel einfuehrungspanel(int aufgabe)
 {
     return aufgabenbuch::aufgabe(aufgabe).panel == aufgabenbuch::Panel::AbNeun ? Anzeige::Panel::EinfuehrungAbNeun
@@ -44,7 +33,7 @@ Anzeige::Anzeige(const Spiel &spiel, QObject *eltern)
     const Spiel *s = &spiel;
     connect(s, &Spiel::namenseingabeBegonnen, this, [this] { oeffne(Panel::Namenseingabe); });
     connect(s, &Spiel::bonusBegonnen, this, [this] { oeffne(Panel::Bonus); });
-    connect(s, &Spiel::bonusGewaehlt, this, [this] { setzeBonusWaehlbar(false); });
+    connect(s, &Spiel::bonusGewaehlt, this, [this] { setze(m_stand.bonusWaehlbar, &Anzeige::bonusWaehlbarGeaendert, false); });
     connect(s, &Spiel::aufgabeGestellt, this, &Anzeige::aufgabeGestellt);
     connect(s, &Spiel::frageGezeigt, this, [this](const QString &frage) {
         // Written with the buttons' captions; the window hears of it there.
@@ -54,7 +43,7 @@ Anzeige::Anzeige(const Spiel &spiel, QObject *eltern)
         schliesse();
         // Buttons the task does not use stay hidden, so enabling them does no harm.
         setzeKnoepfe(m_stand.knoepfeSichtbar, Alle);
-        setzeBalken(true);
+        setze(m_stand.balken, &Anzeige::balkenSichtbarGeaendert, true);
     });
     connect(s, &Spiel::restzeitGeaendert, this, [this](int rest) { emit balkenGeaendert(rest, farbstufe(rest)); });
     connect(s, &Spiel::beantwortet, this, &Anzeige::beantwortet);
@@ -132,15 +121,15 @@ int Anzeige::farbstufe(int restTakte)
 void Anzeige::aufgabeGestellt(int aufgabe)
 {
     const aufgabenbuch::Aufgabe &zeile = aufgabenbuch::aufgabe(aufgabe);
-    setzeBalken(false);
+    setze(m_stand.balken, &Anzeige::balkenSichtbarGeaendert, false);
     setzeStatus(aufgabenbuch::titel(aufgabe));
     setzeKnoepfe((1 << zeile.knoepfe) - 1, m_stand.knoepfeBedienbar);
     setzeUrteil(false, m_stand.falsch);
     oeffne(einfuehrungspanel(aufgabe));
-    setzeWeiter(Panel::Keins);
+    setze(m_stand.weiter, &Anzeige::weiterGeaendert, Panel::Keins);
     // A photograph stays up while its task is answered, and goes with the next.
     const Quizfrage *frage = Fragenkatalog::finde(aufgabe, m_spiel.stand().frage);
-    setzeFoto(zeile.mitFoto && frage ? frage->foto : 0);
+    setze(m_stand.foto, &Anzeige::fotoGeaendert, zeile.mitFoto && frage ? frage->foto : 0);
 }
 
 void Anzeige::beantwortet(bool richtig)
@@ -154,33 +143,33 @@ void Anzeige::beantwortet(bool richtig)
     setzeKnoepfe(sichtbar, m_stand.knoepfeBedienbar & ~AbisF);
     // The picture that leads on belongs to the panel of the task that comes next.
     if (richtig && naechste <= aufgabenbuch::Aufgaben)
-        setzeWeiter(einfuehrungspanel(naechste));
+        setze(m_stand.weiter, &Anzeige::weiterGeaendert, einfuehrungspanel(naechste));
 }
 
 void Anzeige::niederlage()
 {
     setzeKnoepfe(0, m_stand.knoepfeBedienbar);
-    setzeBalken(false);
+    setze(m_stand.balken, &Anzeige::balkenSichtbarGeaendert, false);
     setzeMeldung(spruchText(m_spiel.stand().spruch));
     setzeStatus(verloren());
-    setzeFoto(0);
-    setzeWeiter(Panel::Keins);
+    setze(m_stand.foto, &Anzeige::fotoGeaendert, 0);
+    setze(m_stand.weiter, &Anzeige::weiterGeaendert, Panel::Keins);
 }
 
 void Anzeige::sieg()
 {
     setzeKnoepfe(0, m_stand.knoepfeBedienbar);
     setzeMeldung(siegText());
-    setzeBalken(false);
+    setze(m_stand.balken, &Anzeige::balkenSichtbarGeaendert, false);
     setzeStatus(versucheText());
-    setzeWeiter(Panel::Keins);
+    setze(m_stand.weiter, &Anzeige::weiterGeaendert, Panel::Keins);
 }
 
 void Anzeige::neuerVersuch()
 {
-    setzeBonusWaehlbar(true);
+    setze(m_stand.bonusWaehlbar, &Anzeige::bonusWaehlbarGeaendert, true);
     setzeUrteil(m_stand.richtig, false);
-    setzeBalken(false);
+    setze(m_stand.balken, &Anzeige::balkenSichtbarGeaendert, false);
     setzeMeldung(naechsterVersuch());
     setzeStatus(QString());
 }
@@ -229,28 +218,4 @@ void Anzeige::setzeUrteil(bool richtig, bool falsch)
     m_stand.richtig = richtig;
     m_stand.falsch = falsch;
     emit urteilGeaendert(richtig, falsch);
-}
-
-void Anzeige::setzeWeiter(Panel weiter)
-{
-    if (ersetze(m_stand.weiter, weiter))
-        emit weiterGeaendert(weiter);
-}
-
-void Anzeige::setzeFoto(int foto)
-{
-    if (ersetze(m_stand.foto, foto))
-        emit fotoGeaendert(foto);
-}
-
-void Anzeige::setzeBalken(bool sichtbar)
-{
-    if (ersetze(m_stand.balken, sichtbar))
-        emit balkenSichtbarGeaendert(sichtbar);
-}
-
-void Anzeige::setzeBonusWaehlbar(bool waehlbar)
-{
-    if (ersetze(m_stand.bonusWaehlbar, waehlbar))
-        emit bonusWaehlbarGeaendert(waehlbar);
 }

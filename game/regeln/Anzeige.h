@@ -77,10 +77,16 @@ private:
     void setzeStatus(const QString &text);
     void setzeKnoepfe(int sichtbar, int bedienbar);
     void setzeUrteil(bool richtig, bool falsch);
-    void setzeWeiter(Panel weiter);
-    void setzeFoto(int foto);
-    void setzeBalken(bool sichtbar);
-    void setzeBonusWaehlbar(bool waehlbar);
+    // Stores `wert` and tells the window, where that changed it: the window
+    // hears of a change only, not of every step that leaves a thing as it is.
+    template <typename T>
+    void setze(T &feld, void (Anzeige::*signal)(T), T wert)
+    {
+        if (feld == wert)
+            return;
+        feld = wert;
+        emit(this->*signal)(wert);
+    }
 
     const Spiel &m_spiel;
     Stand m_stand;

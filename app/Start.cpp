@@ -9,12 +9,10 @@
 #include "Zufall.h"
 
 #include "Bilder.h"
+#include "ErstesBild.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <QtGlobal>
@@ -45,42 +43,6 @@ void Start::spaeterEinrichten()
     // of it just as the closing window comes up, when memory is fullest.
 }
 
-namespace {
-
-class ErstesBild : public QObject
-{
-public:
-    ErstesBild(QWidget *fenster, std::function<void()> danach)
-        : QObject(fenster)
-        , m_danach(std::move(danach))
-    {
-        fenster->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && !m_gemeldet) {
-            m_gemeldet = true;
-            // Queued: the paint is handled and on the screen first.
-            QTimer::singleShot(0, this, [this] {
-                m_danach();
-                deleteLater();
-            });
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_danach;
-    bool m_gemeldet = false;
-};
-
-} // namespace
-
-void Start::nachErstemBild(QWidget *fenster, std::function<void()> danach)
-{
-    new ErstesBild(fenster, std::move(danach));
-}
 
 int Start::spielen(const std::function<void(QWidget *splash)> &beimSplash)
 {

@@ -22,10 +22,6 @@ void einrichten();
 // which the splash does not need for its first picture.
 void spaeterEinrichten();
 
-// Calls `danach` once, as soon as `fenster` has been painted for the first
-// time. Called before the window is shown: some platforms paint inside show().
-void nachErstemBild(QWidget *fenster, std::function<void()> danach);
-
 // The game from its splash to its end, in the QApplication that exists:
 // settings file, chance, sound and windows, then the event loop. `beimSplash`
 // is handed the splash before it is shown (the start-up benchmark watches its

@@ -15,6 +15,7 @@
 
 #include "Hauptfenster.h"
 #include "Bild.h"
+#include "ErstesBild.h"
 #include "Fragenkatalog.h"
 #include "Ende.h"
 #include "Intro.h"
@@ -44,7 +45,7 @@ int spiel(int argc, char **argv)
 {
     QApplication app(argc, argv);
     return Start::spielen([](QWidget *splash) {
-        Start::nachErstemBild(splash, [] {
+        nachErstemBild(splash, [] {
             std::printf("%lld\n", uhrNs());
             std::fflush(stdout);
             QCoreApplication::exit(0);
@@ -76,7 +77,7 @@ int partie(int argc, char **argv)
                       [&] { beendet = true; }, &spieluhr, &fensteruhr);
     // The rest of the set-up where the game does it: once the splash shows
     // its first picture, with the splash's memory already taken.
-    programm.starten([](QWidget *splash) { Start::nachErstemBild(splash, Start::spaeterEinrichten); });
+    programm.starten([](QWidget *splash) { nachErstemBild(splash, Start::spaeterEinrichten); });
     QApplication::processEvents();
     Intro *intro = programm.intro();
     for (int takt = 1; takt <= 14; ++takt) {

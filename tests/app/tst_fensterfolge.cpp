@@ -12,7 +12,7 @@
 #include "Info.h"
 #include "Intro.h"
 #include "Programm.h"
-#include "Regeln.h"
+#include "Spielregeln.h"
 #include "StummerKlang.h"
 #include "Zufall.h"
 
@@ -92,7 +92,7 @@ void TstFensterfolge::jedesFensterHeisstAnders()
     Hauptfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
     Ende ende([] {}, Tempo::ungebremst());
     const std::unique_ptr<QWidget> info(Info::zeige(&hauptfenster));
-    const std::unique_ptr<QWidget> regeln(Regeln::zeige(&hauptfenster));
+    const std::unique_ptr<QWidget> regeln(Spielregeln::zeige(&hauptfenster));
     const std::unique_ptr<QWidget> cheats(Cheats::zeige(&hauptfenster));
 
     QHash<QString, QString> wer;

@@ -11,7 +11,7 @@
 #include "Ende.h"
 #include "Info.h"
 #include "Intro.h"
-#include "Regeln.h"
+#include "Spielregeln.h"
 #include "StummerKlang.h"
 
 #include <QApplication>
@@ -110,7 +110,7 @@ int main(int argc, char **argv)
     klickeAuf(ui.spielInfosBild);
     klickeAuf(ui.neuerVersuchBild);
     aufnahme(&f, "neuer_versuch");
-    aufnahme(Regeln::zeige(), "regeln");
+    aufnahme(Spielregeln::zeige(), "regeln");
     klickeAuf(ui.infosBild);
     aufnahme(Info::zeige(), "info");
 
@@ -147,7 +147,7 @@ int main(int argc, char **argv)
 
     // The side windows' other looks: each panel of the rules, and the info
     // window's site link showing the address and lit under the mouse.
-    Regeln *regeln = Regeln::zeige();
+    Spielregeln *regeln = Spielregeln::zeige();
     klickeAuf(regeln->hauptseite().punkteLink);
     aufnahme(regeln, "regeln_punkte");
     klickeAuf(regeln->punkte().zurueck);

@@ -9,7 +9,7 @@
 #include "Info.h"
 #include "Knopf.h"
 #include "Rahmen.h"
-#include "Regeln.h"
+#include "Spielregeln.h"
 #include "Textfeld.h"
 #include "Twips.h"
 #include "Spieltisch.h"
@@ -81,7 +81,7 @@ void TstCheatKonsole::init()
 void TstCheatKonsole::cleanup()
 {
     m_form.reset();
-    for (QWidget *w : {static_cast<QWidget *>(Info::offen()), static_cast<QWidget *>(Regeln::offen()),
+    for (QWidget *w : {static_cast<QWidget *>(Info::offen()), static_cast<QWidget *>(Spielregeln::offen()),
                        static_cast<QWidget *>(Cheats::offen())})
         delete w;
 }
@@ -308,7 +308,7 @@ void TstCheatKonsole::klicksSchliessenDieKonsole()
     QCOMPARE(ui->konsole->text(), bleibt ? QStringLiteral("kerzengl") : QString());
     vergleiche(Schlicht);
 
-    QWidget *offen[] = {Info::offen(), Regeln::offen(), Cheats::offen()};
+    QWidget *offen[] = {Info::offen(), Spielregeln::offen(), Cheats::offen()};
     for (QWidget *w : offen) {
         if (w) {
             QCOMPARE(w->objectName(), fenster);

@@ -7,7 +7,7 @@
 #include "Cheats.h"
 #include "Hauptfenster.h"
 #include "Info.h"
-#include "Regeln.h"
+#include "Spielregeln.h"
 #include "Start.h"
 #include "Zufall.h"
 
@@ -87,7 +87,7 @@ void TstFenstertitel::titelleiste_data()
         return m_hauptfenster.get();
     }) << "Wissolant";
     QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << "INFO";
-    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << "Spiel-Infos";
+    QTest::newRow("regeln") << Oeffner([] { return Spielregeln::zeige(); }) << "Spiel-Infos";
     QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); }) << "Cheats";
 }
 

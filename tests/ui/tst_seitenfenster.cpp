@@ -11,7 +11,7 @@
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
-#include "Regeln.h"
+#include "Spielregeln.h"
 #include "Spiel.h"
 #include "Spieltisch.h"
 #include "Twips.h"
@@ -62,7 +62,7 @@ private:
 
 void TstSeitenfenster::cleanup()
 {
-    for (QWidget *w : {static_cast<QWidget *>(Info::offen()), static_cast<QWidget *>(Regeln::offen()),
+    for (QWidget *w : {static_cast<QWidget *>(Info::offen()), static_cast<QWidget *>(Spielregeln::offen()),
                        static_cast<QWidget *>(Cheats::offen())})
         delete w;
 }
@@ -88,19 +88,19 @@ void TstSeitenfenster::fenster_data()
         QVERIFY(info->webseite().link->font().bold());
     };
     const Ansicht punkte = [](QWidget *w) {
-        auto *regeln = static_cast<Regeln *>(w);
+        auto *regeln = static_cast<Spielregeln *>(w);
         klickeAuf(regeln->hauptseite().punkteLink);
         QVERIFY(regeln->punkte().panel->isVisible());
     };
     const Ansicht andereInfos = [](QWidget *w) {
-        auto *regeln = static_cast<Regeln *>(w);
+        auto *regeln = static_cast<Spielregeln *>(w);
         klickeAuf(regeln->punkte().zurueck);
         klickeAuf(regeln->hauptseite().andereInfosLink);
         QVERIFY(regeln->andereInfos().panel->isVisible());
     };
     QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << "info" << "INFO" << Qt::Tool
                           << QList<Ansicht>{wieGeoeffnet, adresseLeuchtet};
-    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << "regeln" << "Spiel-Infos" << Qt::Window
+    QTest::newRow("regeln") << Oeffner([] { return Spielregeln::zeige(); }) << "regeln" << "Spiel-Infos" << Qt::Window
                             << QList<Ansicht>{wieGeoeffnet, punkte, andereInfos};
     QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); }) << "Cheats" << "Cheats" << Qt::Window
                             << QList<Ansicht>{wieGeoeffnet};
@@ -180,7 +180,7 @@ void TstSeitenfenster::einFensterJeArt_data()
     QTest::addColumn<Oeffner>("offen");
 
     QTest::newRow("info") << Oeffner([] { return Info::zeige(); }) << Oeffner([] { return Info::offen(); });
-    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); }) << Oeffner([] { return Regeln::offen(); });
+    QTest::newRow("regeln") << Oeffner([] { return Spielregeln::zeige(); }) << Oeffner([] { return Spielregeln::offen(); });
     QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); }) << Oeffner([] { return Cheats::offen(); });
 }
 
@@ -220,7 +220,7 @@ void TstSeitenfenster::bilderNurImFenster_data()
 
     QTest::newRow("info") << Oeffner([] { return Info::zeige(); })
                           << QStringList{QStringLiteral("logo"), QStringLiteral("macher_logo")};
-    QTest::newRow("regeln") << Oeffner([] { return Regeln::zeige(); })
+    QTest::newRow("regeln") << Oeffner([] { return Spielregeln::zeige(); })
                             << QStringList{QStringLiteral("spiel_infos_band"), QStringLiteral("spielname")};
     QTest::newRow("Cheats") << Oeffner([] { return Cheats::zeige(); })
                             << QStringList{QStringLiteral("cheats_titel"), QStringLiteral("cheats_screenshot")};
@@ -265,7 +265,7 @@ void TstSeitenfenster::regelnPanels()
     QFETCH(QString, andererLink);
     QFETCH(QString, anderesPanel);
 
-    Regeln *w = Regeln::zeige();
+    Spielregeln *w = Spielregeln::zeige();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto *p = w->findChild<Rahmen *>(panel);
     auto *q = w->findChild<Rahmen *>(anderesPanel);
@@ -284,23 +284,23 @@ void TstSeitenfenster::regelnPanels()
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, linkMitte);
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, knopfMitte);
     QVERIFY(q->isHidden());
-    QCOMPARE(Regeln::offen(), w);
+    QCOMPARE(Spielregeln::offen(), w);
 
     klickeAuf(w->findChild<QWidget *>(zurueck));
     QVERIFY(p->isHidden() && q->isHidden());
     // The main page is usable again: the back button closes the window.
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, knopfMitte);
-    QVERIFY(!Regeln::offen());
+    QVERIFY(!Spielregeln::offen());
 }
 
 void TstSeitenfenster::regelnStartetAufDerHauptseite()
 {
-    QPointer<Regeln> erstes = Regeln::zeige();
+    QPointer<Spielregeln> erstes = Spielregeln::zeige();
     QVERIFY(QTest::qWaitForWindowExposed(erstes));
     klickeAuf(erstes->hauptseite().andereInfosLink);
     QVERIFY(erstes->andereInfos().panel->isVisible());
     erstes->close();
-    Regeln *w = Regeln::zeige();
+    Spielregeln *w = Spielregeln::zeige();
     QVERIFY(erstes.isNull());
     QVERIFY(w->punkte().panel->isHidden());
     QVERIFY(w->andereInfos().panel->isHidden());
@@ -308,16 +308,16 @@ void TstSeitenfenster::regelnStartetAufDerHauptseite()
 
 void TstSeitenfenster::regelnZugriffstaste()
 {
-    Regeln *w = Regeln::zeige();
+    Spielregeln *w = Spielregeln::zeige();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(w->hauptseite().zurueck->text(), QStringLiteral("&Zurück"));
     QTest::keyClick(w, Qt::Key_Z, Qt::AltModifier);
-    QTRY_VERIFY(!Regeln::offen());
+    QTRY_VERIFY(!Spielregeln::offen());
 }
 
 void TstSeitenfenster::regelnLinks()
 {
-    Regeln *w = Regeln::zeige();
+    Spielregeln *w = Spielregeln::zeige();
     for (Beschriftung *link : {w->hauptseite().punkteLink, w->hauptseite().andereInfosLink, w->punkte().zurueck,
                                w->andereInfos().zurueck}) {
         QVERIFY(link->font().underline());
@@ -329,7 +329,7 @@ void TstSeitenfenster::regelnLinks()
 
 void TstSeitenfenster::punktetabelleNenntDieEinsaetze()
 {
-    Regeln *w = Regeln::zeige();
+    Spielregeln *w = Spielregeln::zeige();
     // Written out here, not computed from the task book the window reads.
     const char *const zeilen[] = {
         "1. Aufgabe      5-15 Punkte",    "2. Aufgabe      10-15 Punkte",  "3. Aufgabe      10-20 Punkte",

@@ -8,7 +8,7 @@
 #include "Cheats.h"
 #include "Hauptfenster.h"
 #include "Info.h"
-#include "Regeln.h"
+#include "Spielregeln.h"
 #include "Textfeld.h"
 #include "Titelleiste.h"
 #include "Titelrahmen.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-enum class Art { Haupt, Info, Regeln, Cheats };
+enum class Art { Haupt, Info, Spielregeln, Cheats };
 
 } // namespace
 
@@ -69,8 +69,8 @@ QWidget *TstTitelleiste::baue(Art art)
     case Art::Info:
         w = new Info;
         break;
-    case Art::Regeln:
-        w = new Regeln;
+    case Art::Spielregeln:
+        w = new Spielregeln;
         break;
     case Art::Cheats:
         w = new Cheats;
@@ -140,7 +140,7 @@ void TstTitelleiste::knoepfeUndGroesse_data()
     // their window flags say; nothing to maximise on windows of fixed size.
     QTest::newRow("Hauptfenster") << Art::Haupt << QStringList{"Minimieren", "Schließen"} << Qt::Window << false;
     QTest::newRow("INFO") << Art::Info << QStringList{"Schließen"} << Qt::Tool << true;
-    QTest::newRow("Spiel-Infos") << Art::Regeln << QStringList{"Schließen"} << Qt::Window << true;
+    QTest::newRow("Spiel-Infos") << Art::Spielregeln << QStringList{"Schließen"} << Qt::Window << true;
     QTest::newRow("Cheats") << Art::Cheats << QStringList{"Schließen"} << Qt::Window << true;
 }
 
@@ -174,7 +174,7 @@ void TstTitelleiste::inhaltBleibtWieErIst_data()
     QTest::addColumn<Art>("art");
     QTest::newRow("Hauptfenster") << Art::Haupt;
     QTest::newRow("INFO") << Art::Info;
-    QTest::newRow("Spiel-Infos") << Art::Regeln;
+    QTest::newRow("Spiel-Infos") << Art::Spielregeln;
     QTest::newRow("Cheats") << Art::Cheats;
 }
 
@@ -211,7 +211,7 @@ void TstTitelleiste::schliessen_data()
         QTest::newRow(qPrintable(QLatin1String("Hauptfenster, ") + weg)) << Art::Haupt << weg;
     for (const QString &weg : {QStringLiteral("Knopf"), QStringLiteral("Desktop"), QStringLiteral("Escape")}) {
         QTest::newRow(qPrintable(QLatin1String("INFO, ") + weg)) << Art::Info << weg;
-        QTest::newRow(qPrintable(QLatin1String("Spiel-Infos, ") + weg)) << Art::Regeln << weg;
+        QTest::newRow(qPrintable(QLatin1String("Spiel-Infos, ") + weg)) << Art::Spielregeln << weg;
         QTest::newRow(qPrintable(QLatin1String("Cheats, ") + weg)) << Art::Cheats << weg;
     }
 }
@@ -257,7 +257,7 @@ void TstTitelleiste::schliessen()
 
 void TstTitelleiste::titelFolgt()
 {
-    QWidget *fenster = baue(Art::Regeln);
+    QWidget *fenster = baue(Art::Spielregeln);
     const QIcon symbol = fenster->windowIcon();
     auto *rahmen = new Titelrahmen(fenster, true);
     QCOMPARE(rahmen->windowTitle(), QStringLiteral("Spiel-Infos"));

@@ -5,7 +5,7 @@
 #include "Hauptfenster.h"
 #include "Intro.h"
 #include "StummerKlang.h"
-#include "Regeln.h"
+#include "Spielregeln.h"
 #include "SkriptZufall.h"
 #include "Zentrieren.h"
 
@@ -54,7 +54,7 @@ void TestZentrieren::fenster()
     Hauptfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
     Intro intro(zufall, klang, Tempo::ungebremst());
     Ende ende([] {}, Tempo::ungebremst());
-    Regeln *regeln = Regeln::zeige();
+    Spielregeln *regeln = Spielregeln::zeige();
     const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
     for (QWidget *w : std::initializer_list<QWidget *>{&hauptfenster, &intro, &ende, regeln}) {
         w->show();

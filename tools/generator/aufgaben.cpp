@@ -3,9 +3,9 @@
 
 // Title pictures of the fifteen tasks, one look per task.
 
-#include "bilder.h"
-#include "gestaltung.h"
-#include "zufall.h"
+#include "bildtafel.h"
+#include "bausteine.h"
+#include "saatzufall.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "filter.h"
 
 #include "grafik.h"
-#include "zufall.h"
+#include "saatzufall.h"
 
 #include <algorithm>
 #include <cmath>

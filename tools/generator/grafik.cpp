@@ -3,7 +3,7 @@
 
 #include "grafik.h"
 
-#include "zufall.h"
+#include "saatzufall.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>

@@ -4,8 +4,8 @@
 // The splash window's jingle: ten bars of a bright C-major tune over bass,
 // soft chords and a light drum kit, closing on a long C chord.
 
-#include "bilder.h"
-#include "zufall.h"
+#include "bildtafel.h"
+#include "saatzufall.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QtEndian>

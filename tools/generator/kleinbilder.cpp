@@ -4,9 +4,9 @@
 // Theme decorations, the window icon, the mouse pointers and the cheats
 // window's small picture of the start screen.
 
-#include "bilder.h"
-#include "gestaltung.h"
-#include "zufall.h"
+#include "bildtafel.h"
+#include "bausteine.h"
+#include "saatzufall.h"
 
 #include <cmath>
 

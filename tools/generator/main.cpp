@@ -5,7 +5,7 @@
 // jingle and writes the resource list. Usage:
 //   wissolant_generator [--autor NAME] [--schriften DIR] <assets directory>
 
-#include "bilder.h"
+#include "bildtafel.h"
 #include "grafik.h"
 
 #include <QtCore/QBuffer>

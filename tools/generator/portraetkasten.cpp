@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "portraetkasten.h"
-#include "gestaltung.h"
+#include "bausteine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // is half the face's width, y grows downwards; eyes sit at y = 0, the chin at
 // y = 1.38, the crown at y = -1.3, the shoulders at y = 2.1.
 
-#include "zufall.h"
+#include "saatzufall.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>

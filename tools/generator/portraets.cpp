@@ -5,7 +5,7 @@
 // with the kit of portraetkasten.h, then blurred out of easy recognition by
 // one pixel filter each.
 
-#include "bilder.h"
+#include "bildtafel.h"
 #include "filter.h"
 #include "portraetkasten.h"
 

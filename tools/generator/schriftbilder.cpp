@@ -3,9 +3,9 @@
 
 // The lettered buttons and headings of the main, rules and cheats windows.
 
-#include "bilder.h"
-#include "gestaltung.h"
-#include "zufall.h"
+#include "bildtafel.h"
+#include "bausteine.h"
+#include "saatzufall.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // The splash window's four pictures, its start button lives with the
 // lettered buttons; plus the author's name for the closing window.
 
-#include "bilder.h"
-#include "gestaltung.h"
-#include "zufall.h"
+#include "bildtafel.h"
+#include "bausteine.h"
+#include "saatzufall.h"
 
 #include <cmath>
 

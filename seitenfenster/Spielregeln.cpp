@@ -1,17 +1,31 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Regeln.h"
+#include "Spielregeln.h"
 
 #include "Aufgabenbuch.h"
-#include "Aussehen.h"
 #include "Fenster.h"
 #include "Gestaltung.h"
 #include "Knopf.h"
 #include "Rahmen.h"
+#include "Takte.h"
 #include "Zentrieren.h"
 
+#include <iterator>
+
 namespace {
+
+// The points table: a line a task, eight to a column; each line as wide as
+// its text needs.
+constexpr int PunktezeilenJeSpalte = 8;
+constexpr int PunktespalteLinks[] = {120, 3840};
+constexpr int PunkteOben = 1680;
+constexpr int PunkteZeilenhoehe = 360;
+constexpr int Punktebreite[] = {2535, 2535, 2535, 2535, 2535, 2535, 2535, 2535,
+                                2535, 2655, 2655, 2655, 2655, 2775, 2895};
+static_assert(std::size(Punktebreite) == aufgabenbuch::Aufgaben, "a line of the points table for every task");
+static_assert(std::size(PunktespalteLinks) * PunktezeilenJeSpalte >= aufgabenbuch::Aufgaben,
+              "room for every task in the points table");
 
 // "1. Aufgabe      5-15 Punkte": the blanks line the ranges up under each other.
 QString punktezeile(int aufgabe)
@@ -41,7 +55,7 @@ Rahmen *panel(QWidget *fenster, const char *name, int links)
 
 } // namespace
 
-Regeln::Regeln(QWidget *parent)
+Spielregeln::Spielregeln(QWidget *parent)
     : QWidget(parent)
 {
     fenster::grundform(this, Qt::Window, "regeln", QStringLiteral("Spiel-Infos"), Breite, Hoehe);
@@ -65,7 +79,7 @@ Regeln::Regeln(QWidget *parent)
     zentriere(this);
 }
 
-void Regeln::baueHauptseite()
+void Spielregeln::baueHauptseite()
 {
     using namespace fenster;
     Hauptseite &s = m_hauptseite;
@@ -91,7 +105,7 @@ void Regeln::baueHauptseite()
     s.zurueck->setFont(arial(12));
 }
 
-void Regeln::bauePunkte()
+void Spielregeln::bauePunkte()
 {
     using namespace fenster;
     Punkte &p = m_punkte;
@@ -106,17 +120,18 @@ void Regeln::bauePunkte()
                                         "gerade spielen, steht oben rechts am Bildschirm."));
     for (int i = 0; i < aufgabenbuch::Aufgaben; ++i) {
         // Each line as wide as its text needs.
-        const aussehen::Punktezeile &z = aussehen::aufgabe(i + 1).punkte;
+        const int spalte = i / PunktezeilenJeSpalte;
+        const int zeile = i % PunktezeilenJeSpalte;
         const QByteArray name = "punktezeile" + QByteArray::number(i + 1);
-        p.zeilen[i] = label(p.panel, name.constData(), z.l, z.o, z.b, 255, 9.75, gestaltung::Weiss,
-                            punktezeile(i + 1));
+        p.zeilen[i] = label(p.panel, name.constData(), PunktespalteLinks[spalte], PunkteOben + zeile * PunkteZeilenhoehe,
+                            Punktebreite[i], 255, 9.75, gestaltung::Weiss, punktezeile(i + 1));
         // One line each; the blanks must not turn into a line break.
         p.zeilen[i]->setWordWrap(false);
     }
     p.zurueck = link(p.panel, "punkteZurueck", 3240, 4200, 975, 375, QStringLiteral("zurück"));
 }
 
-void Regeln::baueAndereInfos()
+void Spielregeln::baueAndereInfos()
 {
     using namespace fenster;
     AndereInfos &a = m_andereInfos;

@@ -22,7 +22,7 @@
 #include "Namensanzeige.h"
 #include "Namensfeld.h"
 #include "Rahmen.h"
-#include "Regeln.h"
+#include "Spielregeln.h"
 #include "Tastensteuerung.h"
 #include "Textfeld.h"
 #include "Twips.h"
@@ -212,7 +212,7 @@ void Hauptfenster::eingabenVerbinden()
     });
     connect(ui.spielInfosBild, &Bild::geklickt, this, [this] {
         konsoleSchliessen(true);
-        Regeln::zeige(this);
+        Spielregeln::zeige(this);
     });
     connect(ui.cheatsBild, &Bild::geklickt, this, [this] {
         // A half-typed code stays for later.

@@ -9,43 +9,37 @@
 
 #include <iterator>
 
-// How the windows show the rules. Each task has a row, in the order of the
-// task book: the colour of its explanation in the introduction panel, the
-// place of its title picture there, what that picture says to a screen
-// reader (its lettering), and its line in the rules window's points table.
+// How the main window shows the tasks. Each task has a row, in the order of
+// the task book: the colour of its explanation in the introduction panel,
+// the place of its title picture there, and what that picture says to a
+// screen reader (its lettering).
 namespace aussehen {
-
-struct Punktezeile
-{
-    int l, o, b;
-};
 
 struct Aussehen
 {
     unsigned erklaerungsfarbe;
     Bildplatz bild;
     const char *beschriftung; // UTF-8, as it reads on the picture
-    Punktezeile punkte;       // tasks 1-8 on the left, 9-15 on the right
 };
 
 using namespace gestaltung;
 
 constexpr Aussehen Aufgaben[] = {
-    {Rot, {1320, 480, 7365, 2745, false}, "Ganz Normale Frage", {120, 1680, 2535}},
-    {Magenta, {1440, 240, 7170, 3060, true}, "Der Partner", {120, 2040, 2535}},
-    {Hellgruen, {1800, 240, 6360, 2925, false}, "Guinness Rekord", {120, 2400, 2535}},
-    {Hellgrau, {1800, 240, 6360, 2925, false}, "Fotoaction", {120, 2760, 2535}},
-    {Gelb, {2040, 360, 6360, 2925, false}, "ABCXYZ", {120, 3120, 2535}},
-    {Hellblau, {1800, 240, 7050, 2925, false}, "Computer@Frage", {120, 3480, 2535}},
-    {Rot, {1920, 240, 7095, 2985, true}, "Jeopardy", {120, 3840, 2535}},
-    {Orange, {1800, 240, 7050, 2925, false}, "Werbung", {120, 4200, 2535}},
-    {Hellblau, {1680, 240, 7050, 2925, false}, "Tierworld", {3840, 1680, 2535}},
-    {Dunkelgruen, {2040, 240, 6360, 2925, false}, "Tipptime", {3840, 2040, 2655}},
-    {Olivgelb, {1800, 240, 6690, 2940, true}, "Sport ist Mord", {3840, 2400, 2655}},
-    {Magenta, {1800, 240, 7050, 2925, false}, "Reimtime", {3840, 2760, 2655}},
-    {Hellblau, {2160, 240, 6360, 2925, false}, "What's wrong", {3840, 3120, 2655}},
-    {Cyan, {1800, 240, 7170, 2940, true}, "Die unmögliche Frage", {3840, 3480, 2775}},
-    {Dunkelrot, {1800, 240, 7050, 2940, true}, "Die unmögliche Frage", {3840, 3840, 2895}},
+    {Rot, {1320, 480, 7365, 2745, false}, "Ganz Normale Frage"},
+    {Magenta, {1440, 240, 7170, 3060, true}, "Der Partner"},
+    {Hellgruen, {1800, 240, 6360, 2925, false}, "Guinness Rekord"},
+    {Hellgrau, {1800, 240, 6360, 2925, false}, "Fotoaction"},
+    {Gelb, {2040, 360, 6360, 2925, false}, "ABCXYZ"},
+    {Hellblau, {1800, 240, 7050, 2925, false}, "Computer@Frage"},
+    {Rot, {1920, 240, 7095, 2985, true}, "Jeopardy"},
+    {Orange, {1800, 240, 7050, 2925, false}, "Werbung"},
+    {Hellblau, {1680, 240, 7050, 2925, false}, "Tierworld"},
+    {Dunkelgruen, {2040, 240, 6360, 2925, false}, "Tipptime"},
+    {Olivgelb, {1800, 240, 6690, 2940, true}, "Sport ist Mord"},
+    {Magenta, {1800, 240, 7050, 2925, false}, "Reimtime"},
+    {Hellblau, {2160, 240, 6360, 2925, false}, "What's wrong"},
+    {Cyan, {1800, 240, 7170, 2940, true}, "Die unmögliche Frage"},
+    {Dunkelrot, {1800, 240, 7050, 2940, true}, "Die unmögliche Frage"},
 };
 static_assert(std::size(Aufgaben) == aufgabenbuch::Aufgaben, "one look for every task of the task book");
 static_assert(std::tuple_size_v<decltype(HauptfensterUi::aufgabenBilder)> == aufgabenbuch::Aufgaben,

@@ -17,11 +17,11 @@ class Rahmen;
 
 // The rules window: the idea of the game on its main page, and two panels,
 // the points per task and the rules on time, highscore and bonus.
-class Regeln : public QWidget, public Seitenfenster<Regeln>
+class Spielregeln : public QWidget, public Seitenfenster<Spielregeln>
 {
     Q_OBJECT
 public:
-    explicit Regeln(QWidget *parent = nullptr);
+    explicit Spielregeln(QWidget *parent = nullptr);
 
     // Client area: the panels reach 465 px to the right and 417 px down.
     static constexpr int Breite = 467;

@@ -11,7 +11,7 @@
 #include "Gestaltung.h"
 #include "Klang.h"
 #include "Randlos.h"
-#include "Start.h"
+#include "ErstesBild.h"
 #include "Tastentabelle.h"
 #include "Twips.h"
 #include "Zentrieren.h"
@@ -96,7 +96,7 @@ Intro::Intro(Zufall &zufall, Klang &klang, Tempo tempo, Fensteruhr *uhr, QWidget
     // once it is on the screen, so that the splash appears without delay.
     // The clip starts with that picture: opening the sound system, which
     // may even start a helper process, does not hold the picture up.
-    Start::nachErstemBild(this, [this] { erstesBildGezeigt(); });
+    nachErstemBild(this, [this] { erstesBildGezeigt(); });
 }
 
 void Intro::erstesBildGezeigt()

@@ -8,6 +8,7 @@
 #include "Fensterart.h"
 #include "Hauptfenster.h"
 #include "Intro.h"
+#include "Spielbetrieb.h"
 
 #include <QApplication>
 #include <QEventLoopLocker>
@@ -45,7 +46,8 @@ void Programm::hauptfensterZeigen()
 {
     if (m_hauptfenster || m_ende)
         return;
-    m_hauptfenster = std::make_unique<Hauptfenster>(m_einstellungsDatei, m_zufall, m_taktgeber);
+    m_betrieb = std::make_unique<Spielbetrieb>(m_einstellungsDatei, m_zufall, m_taktgeber);
+    m_hauptfenster = std::make_unique<Hauptfenster>(*m_betrieb);
     connect(m_hauptfenster.get(), &Hauptfenster::verlassen, this, &Programm::endeZeigen);
     // The splash goes before the main window shows: a desktop that sees two
     // windows of the game at once numbers the second one's title.
@@ -68,6 +70,7 @@ void Programm::endeZeigen()
         this,
         [this, offenHalten = std::make_shared<QEventLoopLocker>()] {
             m_geschlossen.reset();
+            m_betrieb.reset(); // the game shown in it
             Bilder::aufraeumen(); // its pictures, which nothing shows any more
             m_ende = std::make_unique<Ende>(m_beenden, m_tempo, m_fensteruhr);
             m_ende->show();

@@ -16,6 +16,7 @@
 class Ende;
 class Fensteruhr;
 class Hauptfenster;
+class Spielbetrieb;
 class Klang;
 class Taktgeber;
 class Zufall;
@@ -42,6 +43,7 @@ public:
 
     Intro *intro() const { return m_intro; }
     Hauptfenster *hauptfenster() const { return m_hauptfenster.get(); }
+    Spielbetrieb *spielbetrieb() const { return m_betrieb.get(); }
     Ende *ende() const { return m_ende.get(); }
 
     static void allesBeenden();
@@ -58,6 +60,8 @@ private:
     Taktgeber *m_taktgeber;
     Fensteruhr *m_fensteruhr;
     QPointer<Intro> m_intro;
+    // The game, from the main window's opening until it is gone.
+    std::unique_ptr<Spielbetrieb> m_betrieb;
     std::unique_ptr<Hauptfenster> m_hauptfenster;
     // Closed; goes on the next turn of the event loop, before the closing
     // window is built.

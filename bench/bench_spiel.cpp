@@ -7,7 +7,7 @@
 // and the draw of the next task, each with everything the window shows.
 
 #include "Bilder.h"
-#include "Hauptfenster.h"
+#include "Spielfenster.h"
 #include "Fragenkatalog.h"
 #include "Handuhr.h"
 #include "Spiel.h"
@@ -60,7 +60,7 @@ public:
     // folder that does not exist, every write fails at once, and what is
     // timed is the game's own work.
     explicit Partie(bool platte = true)
-        : m_fenster(std::make_unique<Hauptfenster>(
+        : m_fenster(std::make_unique<Spielfenster>(
               m_ordner.filePath(platte ? QStringLiteral("Wissolant.wso") : QStringLiteral("fehlt/Wissolant.wso")),
               m_zufall, &m_uhr))
     {
@@ -95,7 +95,7 @@ private:
     QTemporaryDir m_ordner;
     Messzufall m_zufall;
     Handuhr m_uhr;
-    std::unique_ptr<Hauptfenster> m_fenster;
+    std::unique_ptr<Spielfenster> m_fenster;
 };
 
 // A right answer on tasks 1..14: panel of the next task written, stake added.

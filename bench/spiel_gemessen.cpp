@@ -24,6 +24,7 @@
 #include "Programm.h"
 #include "Handuhr.h"
 #include "Spiel.h"
+#include "Spielbetrieb.h"
 #include "Takte.h"
 #include "Start.h"
 #include "Uhr.h"
@@ -91,7 +92,7 @@ int partie(int argc, char **argv)
     QApplication::processEvents();
 
     Hauptfenster &f = *programm.hauptfenster();
-    Spiel &spiel = f.spiel();
+    Spiel &spiel = programm.spielbetrieb()->spiel();
     f.repaint();
     spiel.starte();
     spiel.bestaetigeName(QStringLiteral("unbekannt"));
@@ -110,8 +111,8 @@ int partie(int argc, char **argv)
     const bool gewonnen = spiel.phase() == Spiel::Phase::Sieg;
 
     // The info, rules and cheats windows, opened from the main window.
-    for (Bild *bild : {f.widgets().infosBild, f.widgets().spielInfosBild, f.widgets().cheatsBild})
-        emit bild->geklickt();
+    for (const char *bild : {"infosBild", "spielInfosBild", "cheatsBild"})
+        emit f.findChild<Bild *>(QLatin1String(bild))->geklickt();
     QApplication::processEvents();
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible())

@@ -4,7 +4,8 @@
 
 #include "Aufgabenbuch.h"
 #include "Gestaltung.h"
-#include "HauptfensterUi.h"
+#include "Bauteile.h"
+#include "KnopfLayout.h"
 #include "Takte.h"
 
 #include <iterator>
@@ -42,8 +43,6 @@ constexpr Aussehen Aufgaben[] = {
     {Dunkelrot, {1800, 240, 7050, 2940, true}, "Die unmögliche Frage"},
 };
 static_assert(std::size(Aufgaben) == aufgabenbuch::Aufgaben, "one look for every task of the task book");
-static_assert(std::tuple_size_v<decltype(HauptfensterUi::aufgabenBilder)> == aufgabenbuch::Aufgaben,
-              "one title picture for every task of the task book");
 static_assert(std::tuple_size_v<KnopfLayout::Antworten> == aufgabenbuch::Antwortknoepfe,
               "one answer button for every button a task of the task book can use");
 static_assert(std::tuple_size_v<decltype(KnopfLayout::Innen)> == aufgabenbuch::Anordnungen.n,

@@ -3,13 +3,19 @@
 
 #include "CheatKonsole.h"
 
+#include "Antwortfeld.h"
+#include "Bauteile.h"
 #include "Beschriftung.h"
+#include "Fenster.h"
+#include "Kopfzeile.h"
 #include "Bild.h"
 #include "Gestaltung.h"
 #include "Tastentabelle.h"
 #include "Textfeld.h"
 
 #include <QKeyEvent>
+
+using fenster::bild;
 
 namespace {
 
@@ -36,12 +42,29 @@ Farben farbenVon(Spiel::Thema thema)
 
 } // namespace
 
-CheatKonsole::CheatKonsole(const Widgets &w, Spiel &spiel, QWidget *fenster)
+CheatKonsole::CheatKonsole(Spiel &spiel, QWidget *fenster, Kopfzeile &kopf, Antwortfeld &feld)
     : QObject(fenster)
-    , m_w(w)
     , m_fenster(fenster)
+    , m_kopf(kopf)
+    , m_feld(feld)
+    , m_weihnachtsDeko{bild(fenster, "weihnachtsmann", "weihnachtsmann", false, 600, 1680, 480, 495),
+                       bild(fenster, "schneemann", "schneemann", false, 9360, 1680, 480, 480),
+                       bild(fenster, "zuckerstange", "zuckerstange", false, 1320, 3120, 480, 480),
+                       bild(fenster, "geschenk", "geschenk", false, 8640, 3120, 480, 480)}
+    , m_geisterDeko{bild(fenster, "kuerbis", "kuerbis", false, 600, 1680, 480, 495),
+                    bild(fenster, "mond", "mond", false, 9360, 1680, 480, 495),
+                    bild(fenster, "gespenst", "gespenst", false, 1320, 3120, 480, 480),
+                    bild(fenster, "totenkopf", "totenkopf", false, 8640, 3120, 480, 480)}
+    , m_konsole(bauteile::textfeld(fenster, "konsole", 120, 120, 1695, 285, 11.25, gestaltung::Weiss,
+                                   gestaltung::Blau, false))
 {
-    connect(m_w.konsole, &QLineEdit::textChanged, &spiel, &Spiel::cheat);
+    for (Bild *b : m_weihnachtsDeko)
+        b->hide();
+    for (Bild *b : m_geisterDeko)
+        b->hide();
+    m_konsole->hide();
+    m_konsole->setAccessibleName(QStringLiteral("Konsole"));
+    connect(m_konsole, &QLineEdit::textChanged, &spiel, &Spiel::cheat);
     connect(&spiel, &Spiel::themaGewechselt, this, &CheatKonsole::zeigeThema);
 }
 
@@ -54,29 +77,29 @@ bool CheatKonsole::tasteImFenster(QKeyEvent *e)
         return false;
     if (tasten::aktion(tasten::Ort::Fensterfokus, *e) != tasten::Aktion::Konsole)
         return false;
-    m_w.konsole->show();
+    m_konsole->show();
     e->accept();
     return true;
 }
 
 void CheatKonsole::zeigeThema(Spiel::Thema thema)
 {
-    for (Bild *b : m_w.weihnachtsDeko)
+    for (Bild *b : m_weihnachtsDeko)
         b->setVisible(thema == Spiel::Thema::Weihnachten);
-    for (Bild *b : m_w.geisterDeko)
+    for (Bild *b : m_geisterDeko)
         b->setVisible(thema == Spiel::Thema::Geister);
     const Farben f = farbenVon(thema);
-    m_w.meldung->setFarbe(QColor(farbeAusBgr(f.meldung)));
-    m_w.status->setFarbe(QColor(farbeAusBgr(f.status)));
-    m_w.spieler->setFarbe(QColor(farbeAusBgr(f.spieler)));
-    m_w.punkte->setFarbe(QColor(farbeAusBgr(f.punkte)));
+    m_feld.meldung->setFarbe(QColor(farbeAusBgr(f.meldung)));
+    m_kopf.status->setFarbe(QColor(farbeAusBgr(f.status)));
+    m_kopf.spieler->setFarbe(QColor(farbeAusBgr(f.spieler)));
+    m_kopf.punkte->setFarbe(QColor(farbeAusBgr(f.punkte)));
     // Emptying the console is a change too; no code matches the empty text.
     schliessen(true);
 }
 
 void CheatKonsole::schliessen(bool leeren)
 {
-    m_w.konsole->hide();
+    m_konsole->hide();
     if (leeren)
-        m_w.konsole->setText(QString());
+        m_konsole->setText(QString());
 }

@@ -12,6 +12,8 @@
 class Beschriftung;
 class Bild;
 class QKeyEvent;
+class Antwortfeld;
+class Kopfzeile;
 class QWidget;
 class Textfeld;
 
@@ -22,16 +24,9 @@ class CheatKonsole : public QObject
 {
     Q_OBJECT
 public:
-    struct Widgets
-    {
-        Textfeld *konsole;
-        std::array<Bild *, 4> weihnachtsDeko;
-        std::array<Bild *, 4> geisterDeko;
-        Beschriftung *meldung, *status, *spieler, *punkte;
-    };
-
-    // `fenster` is the main window that holds the widgets; it and `spiel` must outlive this.
-    CheatKonsole(const Widgets &w, Spiel &spiel, QWidget *fenster);
+    // Builds the console and the decorations on `fenster`, the main window;
+    // the theme colours the lines of `kopf` and `feld`. All must outlive this.
+    CheatKonsole(Spiel &spiel, QWidget *fenster, Kopfzeile &kopf, Antwortfeld &feld);
 
     // Key-down of the main window. Returns whether the key was taken.
     bool tasteImFenster(QKeyEvent *e);
@@ -41,6 +36,10 @@ public:
 private:
     void zeigeThema(Spiel::Thema thema);
 
-    Widgets m_w;
     QWidget *m_fenster;
+    Kopfzeile &m_kopf;
+    Antwortfeld &m_feld;
+    std::array<Bild *, 4> m_weihnachtsDeko;
+    std::array<Bild *, 4> m_geisterDeko;
+    Textfeld *m_konsole;
 };

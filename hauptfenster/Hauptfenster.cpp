@@ -3,6 +3,7 @@
 
 #include "Hauptfenster.h"
 
+#include "Antwortfeld.h"
 #include "Aufgabenbuch.h"
 #include "Aussehen.h"
 #include "Beschriftung.h"
@@ -10,22 +11,18 @@
 #include "Bilder.h"
 #include "CheatKonsole.h"
 #include "Cheats.h"
+#include "Ergebnisleiste.h"
 #include "Festhalten.h"
 #include "Fokuswaechter.h"
 #include "HauptfensterZugang.h"
-#include "Gestaltung.h"
 #include "Info.h"
 #include "Knopf.h"
 #include "KnopfHover.h"
-#include "KnopfLayout.h"
-#include "Linie.h"
-#include "Namensanzeige.h"
-#include "Namensfeld.h"
-#include "Rahmen.h"
+#include "Kopfzeile.h"
+#include "Panels.h"
+#include "Spielbetrieb.h"
 #include "Spielregeln.h"
 #include "Tastensteuerung.h"
-#include "Textfeld.h"
-#include "Twips.h"
 #include "Vorleser.h"
 #include "Zentrieren.h"
 
@@ -34,58 +31,26 @@
 
 namespace {
 
-// Answers are shown letter for letter; a '&' must not turn into an access key.
-QString alsBeschriftung(const QString &antwort)
-{
-    QString t = antwort;
-    return t.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
+// The two introduction panels differ only in their tasks and in a few places.
+constexpr Einfuehrungspanel::Form BisAcht{"BisAcht", 4575, 3480, 780, 1680};
+constexpr Einfuehrungspanel::Form AbNeun{"AbNeun", 4335, 3600, 705, 1800};
 
-bool imZweitenPanel(int aufgabe)
+std::array<Bildplatz, aufgabenbuch::Aufgaben> aufgabenbildPlaetze()
 {
-    return aufgabenbuch::aufgabe(aufgabe).panel == aufgabenbuch::Panel::AbNeun;
-}
-
-std::array<Aufgabenbild, aufgabenbuch::Aufgaben> aufgabenbildPlaetze()
-{
-    std::array<Aufgabenbild, aufgabenbuch::Aufgaben> p;
+    std::array<Bildplatz, aufgabenbuch::Aufgaben> p;
     for (int k = 1; k <= aufgabenbuch::Aufgaben; ++k)
-        p[k - 1] = {aussehen::aufgabe(k).bild, imZweitenPanel(k)};
+        p[k - 1] = aussehen::aufgabe(k).bild;
     return p;
-}
-
-template <typename Liste>
-void verstecke(const Liste &liste)
-{
-    for (QWidget *w : liste)
-        w->hide();
-}
-void verstecke(std::initializer_list<QWidget *> liste)
-{
-    verstecke<std::initializer_list<QWidget *>>(liste);
 }
 
 } // namespace
 
-Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Taktgeber *taktgeber, QWidget *parent)
+Hauptfenster::Hauptfenster(Spielbetrieb &betrieb, QWidget *parent)
     : QWidget(parent)
-    , m_rekordbuch(einstellungsDatei)
+    , m_betrieb(betrieb)
 {
-    if (!taktgeber) {
-        m_eigeneUhren = std::make_unique<QtTaktgeber>();
-        taktgeber = m_eigeneUhren.get();
-    }
-    m_spiel = std::make_unique<Spiel>(zufall, m_rekordbuch, *taktgeber);
-    // Before anything else listens to the game: what it says of the screen
-    // is up to date when the window hears of the game's step.
-    m_anzeige = std::make_unique<Anzeige>(*m_spiel);
-
-    ui.setupUi(this, aufgabenbildPlaetze());
-    m_konsole = new CheatKonsole({ui.konsole,
-                                  ui.weihnachtsDeko,
-                                  ui.geisterDeko,
-                                  ui.meldung, ui.status, ui.spielerAnzeige, ui.punkteAnzeige},
-                                 *m_spiel, this);
+    setObjectName(QStringLiteral("Hauptfenster"));
+    setFont(arial(8.25));
     setWindowTitle(QStringLiteral("Wissolant"));
     setWindowIcon(Bilder::symbol());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -101,32 +66,47 @@ Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Tak
     // Keys typed while no control has the focus reach the window itself.
     setFocusPolicy(Qt::StrongFocus);
 
-    new Namensfeld(ui.namensfeld, Rekordbuch::unbekannt());
-    new KnopfHover({ui.antworten, ui.meldung,
-                    {ui.richtigBild, ui.falschBild, ui.naechsteBisAcht, ui.naechsteAbNeun}, ui.namePanel},
-                   this);
+    Spiel &spiel = betrieb.spiel();
+    const auto plaetze = aufgabenbildPlaetze();
+    m_teile.feld = new Antwortfeld(this);
+    m_teile.kopf = new Kopfzeile(this);
+    m_teile.leiste = new Ergebnisleiste(this);
+    m_teile.konsole = new CheatKonsole(spiel, this, *m_teile.kopf, *m_teile.feld);
+    m_teile.bisAcht = new Einfuehrungspanel(this, aufgabenbuch::Panel::BisAcht, BisAcht, plaetze);
+    m_teile.abNeun = new Einfuehrungspanel(this, aufgabenbuch::Panel::AbNeun, AbNeun, plaetze);
+    m_teile.highscore = new Highscorepanel(this);
+    m_teile.name = new Namenspanel(this);
+    m_teile.bonus = new Bonuspanel(this);
+    bauteile::schichten(this);
+
+    const Spiel::Stand &stand = spiel.stand();
+    m_teile.highscore->zeigeRekord(stand.rekord, stand.rekordhalter);
+    m_teile.leiste->zeigeVersuche(stand.versuche);
+    m_teile.kopf->zeigeSpieler(stand.spieler);
+    m_teile.kopf->zeigePunkte(stand.punktestand);
+    m_teile.feld->zeigeMeldung(betrieb.anzeige().stand().meldung);
+    m_teile.kopf->zeigeStatus(betrieb.anzeige().stand().status);
+
+    auto *hover = new KnopfHover(m_teile.feld->antworten, this);
+    connect(m_teile.feld->meldung, &Beschriftung::mausBewegt, hover, &KnopfHover::ueberFlaeche);
+    for (Bild *b : {m_teile.leiste->richtigBild, m_teile.leiste->falschBild, m_teile.leiste->naechsteBisAcht,
+                    m_teile.leiste->naechsteAbNeun})
+        connect(b, &Bild::mausBewegt, hover, &KnopfHover::ueberFlaeche);
+    connect(m_teile.name, &Rahmen::mausBewegt, hover, &KnopfHover::ueberFlaeche);
     eingabenVerbinden();
     anzeigenVerbinden();
     // Keyboard and screen reader; the focus guard takes the controls' focus
     // settings as the two before have left them.
-    hauptfensterZugang::einrichten(ui);
-    m_tasten = new Tastensteuerung({ui.highscorePanel,
-                         ui.zurueckBild,
-                         ui.endeBild,
-                         {ui.weiterBisAcht, ui.weiterAbNeun, ui.nameWeiterBild, ui.naechsteBisAcht, ui.naechsteAbNeun,
-                          ui.neuerVersuchBild, ui.startBild},
-                         ui.bonusBilder,
-                         ui.antworten},
-                        *m_spiel, this);
+    hauptfensterZugang::einrichten(m_teile);
+    auto *tasten = new Tastensteuerung(m_teile, spiel, this);
     // The keys follow the buttons wherever a layout has put them.
-    connect(m_spiel.get(), &Spiel::anordnungGeaendert, m_tasten, &Tastensteuerung::nummeriere);
-    connect(m_spiel.get(), &Spiel::anordnungAussenGeaendert, m_tasten, &Tastensteuerung::nummeriere);
-    connect(m_anzeige.get(), &Anzeige::knoepfeGeaendert, m_tasten, &Tastensteuerung::nummeriere);
+    connect(&spiel, &Spiel::anordnungGeaendert, tasten, &Tastensteuerung::nummeriere);
+    connect(&spiel, &Spiel::anordnungAussenGeaendert, tasten, &Tastensteuerung::nummeriere);
+    connect(&betrieb.anzeige(), &Anzeige::knoepfeGeaendert, tasten, &Tastensteuerung::nummeriere);
     new Fokuswaechter(this);
     // After the focus guard: the focus it leaves on the window when a panel
     // closes goes on to the next control from here.
-    new Vorleser(ui, *m_spiel, *m_anzeige, this);
-    zeigeAnfang();
+    new Vorleser(m_teile, spiel, betrieb.anzeige(), this);
 
     zentriere(this);
     festhalten(this);
@@ -134,247 +114,121 @@ Hauptfenster::Hauptfenster(const QString &einstellungsDatei, Zufall &zufall, Tak
 
 Hauptfenster::~Hauptfenster() = default;
 
-void Hauptfenster::zeigeAnfang()
-{
-    const Spiel &s = *m_spiel;
-    ui.konsole->hide();
-    for (QWidget *w : {ui.einsatzUeberschrift, ui.bonusGewinn, ui.einsatzAnzeige, ui.einsatzEinheit, ui.punkteAnzeige, ui.spielerAnzeige})
-        w->hide();
-    ui.rekordAnzeige->setText(s.stand().rekord);
-    ui.versucheAnzeige->setText(QString::number(s.stand().versuche));
-    namensanzeige::zeige(ui.rekordhalterAnzeige, s.stand().rekordhalter, gestaltung::RekordhalterPunkt);
-    namensanzeige::zeige(ui.spielerAnzeige, s.stand().spieler, gestaltung::SpielerPunkt);
-    ui.punkteAnzeige->setText(QString::number(s.stand().punktestand));
-
-    ui.countdownBalken->hide();
-    for (Rahmen *r : {ui.einfuehrungBisAcht, ui.einfuehrungAbNeun, ui.highscorePanel, ui.namePanel, ui.bonusPanel})
-        gestaltung::panelSchliessen(r);
-    ui.bonusErklaerung->setText(aussehen::bonusText());
-    ui.meldung->setText(m_anzeige->stand().meldung);
-    ui.status->setText(m_anzeige->stand().status);
-
-    for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
-        ui.antworten[i]->hide();
-        ui.antworten[i]->setEnabled(false);
-    }
-    verstecke(ui.fotos);
-    verstecke(ui.aufgabenBilder);
-    verstecke({ui.weiterBisAcht, ui.weiterAbNeun, ui.richtigBild, ui.falschBild, ui.naechsteBisAcht,
-               ui.naechsteAbNeun, ui.neuerVersuchBild, ui.endeBild});
-    verstecke(ui.weihnachtsDeko);
-    verstecke(ui.geisterDeko);
-    verstecke({ui.cheatsBild, ui.winnerBild});
-}
-
-Rahmen *Hauptfenster::panel(Anzeige::Panel p) const
+Panel *Hauptfenster::panel(Anzeige::Panel p) const
 {
     switch (p) {
     case Anzeige::Panel::Namenseingabe:
-        return ui.namePanel;
+        return m_teile.name;
     case Anzeige::Panel::Bonus:
-        return ui.bonusPanel;
+        return m_teile.bonus;
     case Anzeige::Panel::EinfuehrungBisAcht:
-        return ui.einfuehrungBisAcht;
+        return m_teile.bisAcht;
     case Anzeige::Panel::EinfuehrungAbNeun:
-        return ui.einfuehrungAbNeun;
+        return m_teile.abNeun;
     case Anzeige::Panel::Keins:
         break;
     }
     return nullptr;
 }
 
-void Hauptfenster::konsoleSchliessen(bool leeren)
+void Hauptfenster::oeffnePanel(Anzeige::Panel p)
 {
-    m_konsole->schliessen(leeren);
+    if (Panel *offen = panel(p))
+        offen->oeffnen();
+}
+
+void Hauptfenster::schliessePanel(Anzeige::Panel p)
+{
+    if (Panel *zu = panel(p))
+        zu->schliessen();
 }
 
 void Hauptfenster::eingabenVerbinden()
 {
-    Spiel *s = m_spiel.get();
-    connect(ui.startBild, &Bild::geklickt, this, [this, s] {
-        konsoleSchliessen(true);
-        s->starte();
-    });
-    connect(ui.endeBild, &Bild::geklickt, this, &QWidget::close);
-    connect(ui.highscoreBild, &Bild::geklickt, this, [this] {
-        konsoleSchliessen(true);
-        m_highscoreOeffner = focusWidget();
-        gestaltung::panelOeffnen(ui.highscorePanel);
-    });
-    connect(ui.zurueckBild, &Bild::geklickt, this, [this] {
-        gestaltung::panelSchliessen(ui.highscorePanel);
-        if (m_highscoreOeffner && m_highscoreOeffner->isVisible())
-            m_highscoreOeffner->setFocus(Qt::OtherFocusReason);
-    });
-    connect(ui.infosBild, &Bild::geklickt, this, [this] {
-        konsoleSchliessen(true);
-        Info::zeige(this);
-    });
-    connect(ui.spielInfosBild, &Bild::geklickt, this, [this] {
-        konsoleSchliessen(true);
-        Spielregeln::zeige(this);
-    });
-    connect(ui.cheatsBild, &Bild::geklickt, this, [this] {
-        // A half-typed code stays for later.
-        konsoleSchliessen(false);
+    Spiel *s = &m_betrieb.spiel();
+    const Ergebnisleiste *l = m_teile.leiste;
+    CheatKonsole *konsole = m_teile.konsole;
+    // Whatever the player does next, a half-typed code goes with the
+    // console; only the cheat list keeps it for later.
+    const auto ohneKonsole = [konsole](auto schritt) {
+        return [konsole, schritt] {
+            konsole->schliessen(true);
+            schritt();
+        };
+    };
+    connect(l->startBild, &Bild::geklickt, this, ohneKonsole([s] { s->starte(); }));
+    connect(l->endeBild, &Bild::geklickt, this, &QWidget::close);
+    connect(l->highscoreBild, &Bild::geklickt, this, ohneKonsole([this] { m_teile.highscore->oeffnen(); }));
+    connect(l->infosBild, &Bild::geklickt, this, ohneKonsole([this] { Info::zeige(this); }));
+    connect(l->spielInfosBild, &Bild::geklickt, this, ohneKonsole([this] { Spielregeln::zeige(this); }));
+    connect(l->cheatsBild, &Bild::geklickt, this, [this, konsole] {
+        konsole->schliessen(false);
         Cheats::zeige(this);
     });
-    connect(ui.nameWeiterBild, &Bild::geklickt, this, [this, s] { s->bestaetigeName(ui.namensfeld->text()); });
-    for (Bild *b : ui.bonusBilder)
-        connect(b, &Bild::geklickt, s, &Spiel::waehleBonus);
-    for (Bild *b : {ui.weiterBisAcht, ui.weiterAbNeun})
-        connect(b, &Bild::geklickt, s, &Spiel::ueberspringe);
-    for (Bild *b : {ui.naechsteBisAcht, ui.naechsteAbNeun}) {
-        connect(b, &Bild::geklickt, this, [this, s] {
-            konsoleSchliessen(true);
-            s->naechsteAufgabe();
-        });
-    }
-    connect(ui.neuerVersuchBild, &Bild::geklickt, this, [this, s] {
-        konsoleSchliessen(true);
-        s->neuerVersuch();
-    });
+    connect(m_teile.name, &Namenspanel::nameBestaetigt, s, &Spiel::bestaetigeName);
+    connect(m_teile.bonus, &Bonuspanel::gewaehlt, s, &Spiel::waehleBonus);
+    for (Einfuehrungspanel *p : {m_teile.bisAcht, m_teile.abNeun})
+        connect(p->weiter, &Bild::geklickt, s, &Spiel::ueberspringe);
+    for (Bild *b : {l->naechsteBisAcht, l->naechsteAbNeun})
+        connect(b, &Bild::geklickt, this, ohneKonsole([s] { s->naechsteAufgabe(); }));
+    connect(l->neuerVersuchBild, &Bild::geklickt, this, ohneKonsole([s] { s->neuerVersuch(); }));
     for (int i = 0; i < Spiel::Antwortknoepfe; ++i)
-        connect(ui.antworten[i], &Knopf::clicked, s, [s, i] { s->antworte(i); });
+        connect(m_teile.feld->antworten[i], &Knopf::clicked, s, [s, i] { s->antworte(i); });
 }
 
 void Hauptfenster::anzeigenVerbinden()
 {
-    Spiel *s = m_spiel.get();
-    Anzeige *a = m_anzeige.get();
-    connect(s, &Spiel::punktestandGeaendert, this, [this](int p) { ui.punkteAnzeige->setText(QString::number(p)); });
-    connect(s, &Spiel::spielerGeaendert, this, [this](const QString &name) {
-        namensanzeige::zeige(ui.spielerAnzeige, name, gestaltung::SpielerPunkt);
-    });
-    connect(s, &Spiel::rekordGeaendert, this, [this](const QString &punkte, const QString &halter) {
-        ui.rekordAnzeige->setText(punkte);
-        namensanzeige::zeige(ui.rekordhalterAnzeige, halter, gestaltung::RekordhalterPunkt);
-    });
-    connect(s, &Spiel::versucheGeaendert, this, [this](int v) { ui.versucheAnzeige->setText(QString::number(v)); });
-    connect(s, &Spiel::einsatzGeaendert, this, [this](int p) { ui.einsatzAnzeige->setText(QString::number(p)); });
-    connect(a, &Anzeige::meldungGeaendert, ui.meldung, &Beschriftung::setText);
-    connect(a, &Anzeige::statusGeaendert, ui.status, &Beschriftung::setText);
-    connect(a, &Anzeige::balkenGeaendert, this, [this](int rest, int stufe) {
-        ui.countdownBalken->setX2(gestaltung::BalkenLinks + rest * aussehen::BalkenSchritt);
-        ui.countdownBalken->setFarbe(QColor(farbeAusBgr(gestaltung::CountdownFarben[stufe])));
-    });
-    connect(a, &Anzeige::balkenSichtbarGeaendert, ui.countdownBalken, &QWidget::setVisible);
+    using Bildschirm = Ergebnisleiste::Bildschirm;
+    Spiel *s = &m_betrieb.spiel();
+    const Anzeige *a = &m_betrieb.anzeige();
+    Kopfzeile *kopf = m_teile.kopf;
+    Antwortfeld *feld = m_teile.feld;
+    Ergebnisleiste *leiste = m_teile.leiste;
 
-    connect(a, &Anzeige::panelGeoeffnet, this, [this](Anzeige::Panel p) { gestaltung::panelOeffnen(panel(p)); });
-    connect(a, &Anzeige::panelGeschlossen, this, [this](Anzeige::Panel p) {
-        gestaltung::panelSchliessen(panel(p));
-        if (p != Anzeige::Panel::EinfuehrungBisAcht && p != Anzeige::Panel::EinfuehrungAbNeun)
-            return;
-        // An introduction panel shows nothing of its task once closed.
-        const bool zweites = p == Anzeige::Panel::EinfuehrungAbNeun;
-        (zweites ? ui.weiterAbNeun : ui.weiterBisAcht)->hide();
-        for (int k = 1; k <= Spiel::Aufgaben; ++k) {
-            if (imZweitenPanel(k) == zweites)
-                ui.aufgabenBilder[k - 1]->hide();
-        }
-    });
-    connect(s, &Spiel::aufgabeErreicht, this, [this](int k) {
-        const bool zweites = imZweitenPanel(k);
-        ui.aufgabenBilder[k - 1]->show();
-        (zweites ? ui.titelAbNeun : ui.titelBisAcht)->setText(QStringLiteral("%1. Aufgabe").arg(k));
-        (zweites ? ui.einfuehrungAbNeun : ui.einfuehrungBisAcht)->setAccessibleName(aufgabenbuch::titel(k));
-        Beschriftung *erklaerung = zweites ? ui.erklaerungAbNeun : ui.erklaerungBisAcht;
-        erklaerung->setText(aufgabenbuch::einfuehrung(k));
-        erklaerung->setFarbe(QColor(farbeAusBgr(aussehen::aufgabe(k).erklaerungsfarbe)));
-    });
-    connect(s, &Spiel::ueberspringbarGeworden, this, [this, s] {
-        (imZweitenPanel(s->stand().aufgabe) ? ui.weiterAbNeun : ui.weiterBisAcht)->show();
-    });
+    connect(s, &Spiel::punktestandGeaendert, kopf, &Kopfzeile::zeigePunkte);
+    connect(s, &Spiel::spielerGeaendert, kopf, &Kopfzeile::zeigeSpieler);
+    connect(s, &Spiel::einsatzGeaendert, kopf, &Kopfzeile::zeigeEinsatz);
+    connect(a, &Anzeige::statusGeaendert, kopf, &Kopfzeile::zeigeStatus);
+    connect(a, &Anzeige::balkenGeaendert, kopf, &Kopfzeile::zeigeBalken);
+    connect(a, &Anzeige::balkenSichtbarGeaendert, kopf, &Kopfzeile::zeigeBalkenSichtbar);
+    connect(s, &Spiel::rekordGeaendert, m_teile.highscore, &Highscorepanel::zeigeRekord);
+    connect(s, &Spiel::versucheGeaendert, leiste, &Ergebnisleiste::zeigeVersuche);
 
-    connect(a, &Anzeige::bonusWaehlbarGeaendert, this, [this](bool waehlbar) {
-        // The picked picture goes out of use: the focus it held stays in the
-        // panel rather than falling onto the bare window.
-        if (!waehlbar && ui.bonusPanel->isAncestorOf(focusWidget()))
-            ui.bonusPanel->setFocus(Qt::OtherFocusReason);
-        for (Bild *b : ui.bonusBilder)
-            b->setEnabled(waehlbar);
-    });
-    connect(s, &Spiel::bonusGewonnen, this, [this](int punkte) {
-        ui.bonusErklaerung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ui.bonusErklaerung->setText(QStringLiteral("Punkte hast du gewonnen"));
-        ui.bonusGewinn->setText(QString::number(punkte));
-        ui.bonusGewinn->show();
-    });
+    connect(a, &Anzeige::meldungGeaendert, feld, &Antwortfeld::zeigeMeldung);
+    connect(s, &Spiel::frageGezeigt, feld, &Antwortfeld::zeigeFrage);
+    connect(s, &Spiel::anordnungGeaendert, feld, &Antwortfeld::ordneInnen);
+    connect(s, &Spiel::anordnungAussenGeaendert, feld, &Antwortfeld::ordneAussen);
+    connect(a, &Anzeige::knoepfeGeaendert, feld, &Antwortfeld::zeigeKnoepfe);
+    connect(a, &Anzeige::fotoGeaendert, feld, &Antwortfeld::zeigeFoto);
 
-    connect(s, &Spiel::anordnungGeaendert, this, [this](int wahl) { KnopfLayout::ordneInnen(ui.antworten, wahl); });
-    connect(s, &Spiel::anordnungAussenGeaendert, this, [this](int wahl) { KnopfLayout::ordneAussen(ui.antworten, wahl); });
-    connect(a, &Anzeige::knoepfeGeaendert, this, [this](int sichtbar, int bedienbar) {
-        for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
-            ui.antworten[i]->setVisible(sichtbar & (1 << i));
-            ui.antworten[i]->setEnabled(bedienbar & (1 << i));
-        }
-    });
-    connect(s, &Spiel::frageGezeigt, this, [this](const QString &frage, const QStringList &antworten) {
-        ui.meldung->setText(frage);
-        for (int i = 0; i < antworten.size(); ++i)
-            ui.antworten[i]->setText(alsBeschriftung(antworten.at(i)));
-    });
-    connect(a, &Anzeige::fotoGeaendert, this, [this](int foto) {
-        for (int n = 1; n <= int(ui.fotos.size()); ++n)
-            ui.fotos[n - 1]->setVisible(n == foto);
-    });
-    connect(a, &Anzeige::urteilGeaendert, this, [this](bool richtig, bool falsch) {
-        ui.richtigBild->setVisible(richtig);
-        ui.falschBild->setVisible(falsch);
-    });
-    connect(a, &Anzeige::weiterGeaendert, this, [this](Anzeige::Panel p) {
-        ui.naechsteBisAcht->setVisible(p == Anzeige::Panel::EinfuehrungBisAcht);
-        ui.naechsteAbNeun->setVisible(p == Anzeige::Panel::EinfuehrungAbNeun);
-    });
+    connect(a, &Anzeige::panelGeoeffnet, this, &Hauptfenster::oeffnePanel);
+    connect(a, &Anzeige::panelGeschlossen, this, &Hauptfenster::schliessePanel);
+    for (Einfuehrungspanel *p : {m_teile.bisAcht, m_teile.abNeun}) {
+        connect(s, &Spiel::aufgabeErreicht, p, &Einfuehrungspanel::zeigeAufgabe);
+        connect(s, &Spiel::ueberspringbarGeworden, p, &Einfuehrungspanel::zeigeWeiter);
+    }
+    connect(a, &Anzeige::bonusWaehlbarGeaendert, m_teile.bonus, &Bonuspanel::zeigeWaehlbar);
+    connect(s, &Spiel::bonusGewonnen, m_teile.bonus, &Bonuspanel::zeigeGewinn);
 
-    connect(s, &Spiel::namenseingabeBegonnen, ui.spielInfosBild, &QWidget::hide);
-    connect(s, &Spiel::aufgabenBegonnen, this, [this] {
-        for (Beschriftung *l : {ui.punkteAnzeige, ui.spielerAnzeige, ui.einsatzUeberschrift, ui.einsatzAnzeige, ui.einsatzEinheit})
-            l->show();
-        for (Bild *b : {ui.startBild, ui.highscoreBild, ui.infosBild})
-            b->hide();
-    });
-    connect(s, &Spiel::niederlage, this, [this] {
-        twips::setzeLinks(ui.highscoreBild, 3120);
-        ui.highscoreBild->show();
-        twips::setzeLinks(ui.infosBild, 5880);
-        ui.infosBild->show();
-        ui.neuerVersuchBild->show();
-        ui.endeBild->show();
-    });
-    connect(s, &Spiel::sieg, this, [this] {
-        setCursor(Bilder::pokal());
-        ui.status->setFarbe(QColor(farbeAusBgr(gestaltung::Gelb)));
-        ui.versucheAnzeige->show();
-        ui.neuerVersuchBild->show();
-        // 'Highscore' comes back once the final score is stored.
-        twips::setzeLinks(ui.highscoreBild, 4560);
-        for (Bild *b : {ui.endeBild, ui.cheatsBild, ui.winnerBild})
-            b->show();
-    });
-    connect(s, &Spiel::siegVollendet, ui.highscoreBild, &QWidget::show);
-    connect(s, &Spiel::neuerVersuchBegonnen, this, [this] {
-        ui.versucheAnzeige->hide();
-        ui.winnerBild->hide();
-        ui.spielInfosBild->show();
-        twips::bewege(ui.spielInfosBild, 4320, 4680);
-        ui.startBild->show();
-        for (Bild *b : {ui.neuerVersuchBild, ui.endeBild, ui.cheatsBild})
-            b->hide();
-        for (Beschriftung *l : {ui.einsatzUeberschrift, ui.bonusGewinn, ui.einsatzAnzeige, ui.einsatzEinheit, ui.punkteAnzeige, ui.spielerAnzeige})
-            l->hide();
-        twips::setzeLinks(ui.highscoreBild, 240);
-        twips::setzeLinks(ui.infosBild, 8640);
-        ui.infosBild->show();
-        ui.bonusErklaerung->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        ui.bonusErklaerung->setText(aussehen::bonusText());
-        unsetCursor();
-    });
+    connect(a, &Anzeige::urteilGeaendert, leiste, &Ergebnisleiste::zeigeUrteil);
+    connect(a, &Anzeige::weiterGeaendert, leiste, &Ergebnisleiste::zeigeNaechste);
+    connect(s, &Spiel::namenseingabeBegonnen, leiste, [leiste] { leiste->zeige(Bildschirm::Namenseingabe); });
+    connect(s, &Spiel::aufgabenBegonnen, leiste, [leiste] { leiste->zeige(Bildschirm::Aufgaben); });
+    connect(s, &Spiel::aufgabenBegonnen, kopf, [kopf] { kopf->zeigeSpielstand(true); });
+    connect(s, &Spiel::niederlage, leiste, [leiste] { leiste->zeige(Bildschirm::Niederlage); });
+    connect(s, &Spiel::sieg, leiste, [leiste] { leiste->zeige(Bildschirm::Sieg); });
+    connect(s, &Spiel::sieg, kopf, &Kopfzeile::zeigeSieg);
+    connect(s, &Spiel::sieg, this, [this] { setCursor(Bilder::pokal()); });
+    connect(s, &Spiel::siegVollendet, leiste, [leiste] { leiste->zeige(Bildschirm::SiegGespeichert); });
+    connect(s, &Spiel::neuerVersuchBegonnen, leiste, [leiste] { leiste->zeige(Bildschirm::NeuerVersuch); });
+    connect(s, &Spiel::neuerVersuchBegonnen, kopf, [kopf] { kopf->zeigeSpielstand(false); });
+    connect(s, &Spiel::neuerVersuchBegonnen, m_teile.bonus, &Bonuspanel::zuruecksetzen);
+    connect(s, &Spiel::neuerVersuchBegonnen, this, &QWidget::unsetCursor);
 }
 
 void Hauptfenster::keyPressEvent(QKeyEvent *e)
 {
-    if (!m_konsole->tasteImFenster(e))
+    if (!m_teile.konsole->tasteImFenster(e))
         QWidget::keyPressEvent(e);
 }
 
@@ -383,7 +237,7 @@ void Hauptfenster::closeEvent(QCloseEvent *e)
     if (!m_verlassen) {
         m_verlassen = true;
         // Nothing of a running task may go on once the window is gone.
-        m_spiel->verlasse();
+        m_betrieb.spiel().verlasse();
         emit verlassen();
     }
     e->accept();

@@ -5,7 +5,11 @@
 #include "Aussehen.h"
 #include "Beschriftung.h"
 #include "Bild.h"
-#include "HauptfensterUi.h"
+#include "Antwortfeld.h"
+#include "Ergebnisleiste.h"
+#include "Hauptfensterteile.h"
+#include "Kopfzeile.h"
+#include "Panels.h"
 #include "Gestaltung.h"
 #include "Linie.h"
 #include "Rahmen.h"
@@ -69,7 +73,7 @@ int restSekunden(int x2)
     return (takte + TakteJeSekunde - 1) / TakteJeSekunde;
 }
 
-void einrichten(HauptfensterUi &ui)
+void einrichten(const Hauptfensterteile &ui)
 {
     static const bool angemeldet = [] {
         QAccessible::installFactory(fabrik);
@@ -78,11 +82,11 @@ void einrichten(HauptfensterUi &ui)
     Q_UNUSED(angemeldet);
 
     const Name knoepfe[] = {
-        {ui.startBild, "Start"}, {ui.endeBild, "Ende"}, {ui.naechsteBisAcht, "nächste Aufgabe"},
-        {ui.naechsteAbNeun, "nächste Aufgabe"}, {ui.highscoreBild, "Highscore"}, {ui.infosBild, "Infos"},
-        {ui.spielInfosBild, "Spiel-Infos"}, {ui.cheatsBild, "Cheats"}, {ui.neuerVersuchBild, "neuer Versuch"},
-        {ui.zurueckBild, "zurück"}, {ui.weiterBisAcht, "weiter"}, {ui.weiterAbNeun, "weiter"},
-        {ui.nameWeiterBild, "weiter"}, {ui.bonusBilder[0], "1"}, {ui.bonusBilder[1], "2"}, {ui.bonusBilder[2], "3"},
+        {ui.leiste->startBild, "Start"}, {ui.leiste->endeBild, "Ende"}, {ui.leiste->naechsteBisAcht, "nächste Aufgabe"},
+        {ui.leiste->naechsteAbNeun, "nächste Aufgabe"}, {ui.leiste->highscoreBild, "Highscore"}, {ui.leiste->infosBild, "Infos"},
+        {ui.leiste->spielInfosBild, "Spiel-Infos"}, {ui.leiste->cheatsBild, "Cheats"}, {ui.leiste->neuerVersuchBild, "neuer Versuch"},
+        {ui.highscore->zurueck, "zurück"}, {ui.bisAcht->weiter, "weiter"}, {ui.abNeun->weiter, "weiter"},
+        {ui.name->weiter, "weiter"}, {ui.bonus->bilder[0], "1"}, {ui.bonus->bilder[1], "2"}, {ui.bonus->bilder[2], "3"},
     };
     for (const Name &n : knoepfe)
         n.bild->alsKnopf(QString::fromUtf8(n.text));
@@ -90,30 +94,33 @@ void einrichten(HauptfensterUi &ui)
     // and the photographs of task 4 (naming them would give the answer away)
     // stay nameless.
     const Name grafiken[] = {
-        {ui.richtigBild, "Richtig"}, {ui.falschBild, "Falsch"}, {ui.winnerBild, "Winner"},
-        {ui.derBesteBild, "Der Beste"}, {ui.bonusChanceBild, "Bonus-Chance"},
+        {ui.leiste->richtigBild, "Richtig"}, {ui.leiste->falschBild, "Falsch"}, {ui.leiste->winnerBild, "Winner"},
+        {ui.highscore->derBesteBild, "Der Beste"}, {ui.bonus->chanceBild, "Bonus-Chance"},
     };
     for (const Name &n : grafiken)
         n.bild->alsGrafik(QString::fromUtf8(n.text));
-    for (int k = 1; k <= aufgabenbuch::Aufgaben; ++k)
-        ui.aufgabenBilder[k - 1]->alsGrafik(QString::fromUtf8(aussehen::aufgabe(k).beschriftung));
+    for (const Einfuehrungspanel *panel : {ui.bisAcht, ui.abNeun}) {
+        for (int k = 1; k <= aufgabenbuch::Aufgaben; ++k) {
+            if (Bild *b = panel->aufgabenBilder[k - 1])
+                b->alsGrafik(QString::fromUtf8(aussehen::aufgabe(k).beschriftung));
+        }
+    }
 
-    ui.countdownBalken->setProperty(Restzeit, true);
-    ui.meldung->setAccessibleDescription(QStringLiteral("Frage"));
-    ui.status->setAccessibleDescription(QStringLiteral("Status"));
-    ui.spielerAnzeige->setAccessibleDescription(QStringLiteral("Spieler"));
-    ui.punkteAnzeige->setAccessibleDescription(QStringLiteral("Punktestand"));
-    ui.einsatzAnzeige->setAccessibleDescription(QStringLiteral("Einsatz"));
-    ui.konsole->setAccessibleName(QStringLiteral("Konsole"));
-    ui.namensfeld->setAccessibleName(QStringLiteral("Name"));
-    ui.rekordhalterAnzeige->setAccessibleName(QStringLiteral("Name"));
-    ui.rekordAnzeige->setAccessibleName(QStringLiteral("Punkte"));
-    ui.versucheAnzeige->setAccessibleName(QStringLiteral("Versuche"));
+    ui.kopf->balken->setProperty(Restzeit, true);
+    ui.feld->meldung->setAccessibleDescription(QStringLiteral("Frage"));
+    ui.kopf->status->setAccessibleDescription(QStringLiteral("Status"));
+    ui.kopf->spieler->setAccessibleDescription(QStringLiteral("Spieler"));
+    ui.kopf->punkte->setAccessibleDescription(QStringLiteral("Punktestand"));
+    ui.kopf->einsatz->setAccessibleDescription(QStringLiteral("Einsatz"));
+    ui.name->namensfeld->setAccessibleName(QStringLiteral("Name"));
+    ui.highscore->rekordhalter->setAccessibleName(QStringLiteral("Name"));
+    ui.highscore->rekord->setAccessibleName(QStringLiteral("Punkte"));
+    ui.leiste->versucheAnzeige->setAccessibleName(QStringLiteral("Versuche"));
     // A panel that takes the focus is named as it does; the introduction
     // panels are named by the task they introduce.
-    ui.namePanel->setAccessibleName(QStringLiteral("Name"));
-    ui.bonusPanel->setAccessibleName(QStringLiteral("Bonus-Chance"));
-    ui.highscorePanel->setAccessibleName(QStringLiteral("Highscore"));
+    ui.name->setAccessibleName(QStringLiteral("Name"));
+    ui.bonus->setAccessibleName(QStringLiteral("Bonus-Chance"));
+    ui.highscore->setAccessibleName(QStringLiteral("Highscore"));
 }
 
 } // namespace hauptfensterZugang

@@ -3,25 +3,18 @@
 
 #include "KnopfHover.h"
 
-#include "Beschriftung.h"
-#include "Bild.h"
 #include "Knopf.h"
-#include "Rahmen.h"
 #include "Twips.h"
 
 #include <QMouseEvent>
 
-KnopfHover::KnopfHover(const Widgets &w, QWidget *fenster)
+KnopfHover::KnopfHover(const KnopfLayout::Antworten &antworten, QWidget *fenster)
     : QObject(fenster)
-    , m_w(w)
+    , m_antworten(antworten)
     , m_fenster(fenster)
 {
-    for (int i = 0; i < int(w.antworten.size()); ++i)
-        connect(w.antworten[i], &Knopf::mausBewegt, this, [this, i] { ueberKnopf(i); });
-    connect(w.meldung, &Beschriftung::mausBewegt, this, &KnopfHover::ueberFlaeche);
-    for (Bild *b : w.bilder)
-        connect(b, &Bild::mausBewegt, this, &KnopfHover::ueberFlaeche);
-    connect(w.namePanel, &Rahmen::mausBewegt, this, &KnopfHover::ueberFlaeche);
+    for (int i = 0; i < int(antworten.size()); ++i)
+        connect(antworten[i], &Knopf::mausBewegt, this, [this, i] { ueberKnopf(i); });
     fenster->installEventFilter(this);
 }
 
@@ -29,17 +22,17 @@ void KnopfHover::ueberKnopf(int index)
 {
     const QColor rot(farbeAusBgr(UnterMaus));
     const QColor cyan(farbeAusBgr(Ruhe));
-    m_w.antworten[index]->setFarbe(rot);
-    for (int i = 0; i < int(m_w.antworten.size()); ++i) {
-        if (i != index && m_w.antworten[i]->farbe() == rot)
-            m_w.antworten[i]->setFarbe(cyan);
+    m_antworten[index]->setFarbe(rot);
+    for (int i = 0; i < int(m_antworten.size()); ++i) {
+        if (i != index && m_antworten[i]->farbe() == rot)
+            m_antworten[i]->setFarbe(cyan);
     }
 }
 
 void KnopfHover::ueberFlaeche()
 {
     const QColor rot(farbeAusBgr(UnterMaus));
-    for (Knopf *k : m_w.antworten) {
+    for (Knopf *k : m_antworten) {
         if (k->farbe() == rot)
             k->setFarbe(QColor(farbeAusBgr(Ruhe)));
     }

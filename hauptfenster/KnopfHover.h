@@ -10,30 +10,20 @@
 
 #include <array>
 
-class Beschriftung;
-class Bild;
 class Knopf;
 class QWidget;
-class Rahmen;
 
 // The answer button under the mouse turns red. Moving over the window's free
-// surface, the message line, the verdict and next-task pictures or the name
-// panel turns every button back to cyan; moves over anything else change
-// nothing, so a red button stays red there.
+// surface, or over a surface the window ties to ueberFlaeche() (the message
+// line, the verdict and next-task pictures, the name panel), turns every
+// button back to cyan; moves over anything else change nothing, so a red
+// button stays red there.
 class KnopfHover : public QObject
 {
     Q_OBJECT
 public:
-    struct Widgets
-    {
-        KnopfLayout::Antworten antworten;
-        // The surfaces that turn every button back to cyan, beside the window's own.
-        Beschriftung *meldung;
-        std::array<Bild *, 4> bilder;
-        Rahmen *namePanel;
-    };
-
-    KnopfHover(const Widgets &w, QWidget *fenster);
+    // `fenster` holds the buttons; a move over its free surface counts.
+    KnopfHover(const KnopfLayout::Antworten &antworten, QWidget *fenster);
 
     static constexpr unsigned Ruhe = gestaltung::Cyan;
     static constexpr unsigned UnterMaus = gestaltung::Rot;
@@ -45,6 +35,6 @@ protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
-    Widgets m_w;
+    KnopfLayout::Antworten m_antworten;
     QWidget *m_fenster;
 };

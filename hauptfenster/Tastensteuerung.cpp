@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tastensteuerung.h"
 
+#include "Antwortfeld.h"
+#include "Ergebnisleiste.h"
+#include "Panels.h"
+
 #include "Abdeckung.h"
 #include "Bild.h"
 #include "Knopf.h"
@@ -58,9 +62,11 @@ bool vorwaerts(const QKeyEvent &e)
 
 } // namespace
 
-Tastensteuerung::Tastensteuerung(const Widgets &w, const Spiel &spiel, QWidget *fenster)
+Tastensteuerung::Tastensteuerung(const Hauptfensterteile &teile, const Spiel &spiel, QWidget *fenster)
     : QObject(fenster)
-    , m_w(w)
+    , m_teile(teile)
+    , m_schritte{teile.bisAcht->weiter, teile.abNeun->weiter, teile.name->weiter, teile.leiste->naechsteBisAcht,
+                 teile.leiste->naechsteAbNeun, teile.leiste->neuerVersuchBild, teile.leiste->startBild}
     , m_spiel(spiel)
     , m_fenster(fenster)
 {
@@ -91,7 +97,7 @@ void Tastensteuerung::tastenGenutzt()
     if (m_tastenGenutzt)
         return;
     m_tastenGenutzt = true;
-    for (Knopf *k : m_w.antworten)
+    for (Knopf *k : m_teile.feld->antworten)
         k->setTastenhilfe(true);
 }
 
@@ -126,8 +132,8 @@ bool Tastensteuerung::taste(const QKeyEvent *e)
     using tasten::Aktion, tasten::Ort;
     // While the highscore panel is open the window's other keys rest (Tab
     // and the arrows are seen before, Q after).
-    if (m_w.highscorePanel->isVisibleTo(m_fenster))
-        return tasten::aktion(Ort::Highscore, *e) == Aktion::Zurueck && m_w.zurueck->druecke();
+    if (m_teile.highscore->isVisibleTo(m_fenster))
+        return tasten::aktion(Ort::Highscore, *e) == Aktion::Zurueck && m_teile.highscore->zurueck->druecke();
 
     auto *knopf = qobject_cast<Knopf *>(QApplication::focusWidget());
     if (knopf && m_fenster->isAncestorOf(knopf) && abdeckung::bedienbar(knopf)
@@ -137,12 +143,12 @@ bool Tastensteuerung::taste(const QKeyEvent *e)
     }
     if ((m_spiel.phase() == Spiel::Phase::Sieg || m_spiel.phase() == Spiel::Phase::Niederlage)
         && tasten::aktion(Ort::Ergebnis, *e) == Aktion::Ende)
-        return m_w.ende->druecke();
+        return m_teile.leiste->endeBild->druecke();
     // A bonus picture takes its number while it can be picked; otherwise
     // the number is left to the answer buttons.
     const qsizetype bild = e->key() - Qt::Key_1;
-    if (tasten::aktion(Ort::Bonuswahl, *e) == Aktion::Waehlen && bild >= 0 && bild < qsizetype(m_w.bonus.size())
-        && m_w.bonus[bild]->druecke())
+    if (tasten::aktion(Ort::Bonuswahl, *e) == Aktion::Waehlen && bild >= 0 && bild < qsizetype(m_teile.bonus->bilder.size())
+        && m_teile.bonus->bilder[bild]->druecke())
         return true;
 
     switch (tasten::aktion(Ort::Hauptfenster, *e)) {
@@ -159,7 +165,7 @@ bool Tastensteuerung::taste(const QKeyEvent *e)
 
 bool Tastensteuerung::naechsterSchritt()
 {
-    for (Bild *b : m_w.schritte) {
+    for (Bild *b : m_schritte) {
         if (b->druecke())
             return true;
     }
@@ -169,7 +175,7 @@ bool Tastensteuerung::naechsterSchritt()
 void Tastensteuerung::nummeriere()
 {
     QList<Knopf *> reihe;
-    for (Knopf *k : m_w.antworten) {
+    for (Knopf *k : m_teile.feld->antworten) {
         if (k->isVisibleTo(m_fenster))
             reihe.append(k);
         else
@@ -184,8 +190,8 @@ void Tastensteuerung::nummeriere()
 
 bool Tastensteuerung::ziffer(int ziffer)
 {
-    for (int i = 0; i < int(m_w.antworten.size()); ++i) {
-        Knopf *knopf = m_w.antworten[i];
+    for (int i = 0; i < int(m_teile.feld->antworten.size()); ++i) {
+        Knopf *knopf = m_teile.feld->antworten[i];
         if (knopf->taste() != ziffer)
             continue;
         if (!abdeckung::bedienbar(knopf) || !m_spiel.nimmtAntwort(i))

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Hauptfensterteile.h"
+
 #include <QObject>
 
 #include <array>
 
 class Bild;
 class Knopf;
-class Rahmen;
 class Spiel;
 class QKeyEvent;
 class QWidget;
@@ -26,18 +27,7 @@ class Tastensteuerung : public QObject
 {
     Q_OBJECT
 public:
-    struct Widgets
-    {
-        Rahmen *highscorePanel;
-        Bild *zurueck;
-        Bild *ende;
-        // Return presses the one of these that can be used; at most one can at any moment.
-        std::array<Bild *, 7> schritte;
-        std::array<Bild *, 3> bonus;
-        std::array<Knopf *, 8> antworten;
-    };
-
-    Tastensteuerung(const Widgets &w, const Spiel &spiel, QWidget *fenster);
+    Tastensteuerung(const Hauptfensterteile &teile, const Spiel &spiel, QWidget *fenster);
 
     // Gives the shown answer buttons their keys by where they stand now.
     void nummeriere();
@@ -54,7 +44,9 @@ private:
     bool fokusWeiter(bool vor);
     void tastenGenutzt();
 
-    Widgets m_w;
+    Hauptfensterteile m_teile;
+    // Return presses the one of these that can be used; at most one can at any moment.
+    std::array<Bild *, 7> m_schritte;
     const Spiel &m_spiel;
     QWidget *m_fenster;
     bool m_tastenGenutzt = false;

@@ -5,7 +5,10 @@
 #include "Abdeckung.h"
 #include "Beschriftung.h"
 #include "Bild.h"
-#include "HauptfensterUi.h"
+#include "Antwortfeld.h"
+#include "Ergebnisleiste.h"
+#include "Kopfzeile.h"
+#include "Panels.h"
 #include "Knopf.h"
 #include "Rahmen.h"
 #include "Spiel.h"
@@ -58,7 +61,7 @@ bool sichtbar(const QWidget *w)
 
 } // namespace
 
-Vorleser::Vorleser(HauptfensterUi &ui, const Spiel &spiel, const Anzeige &anzeige, QWidget *fenster)
+Vorleser::Vorleser(const Hauptfensterteile &ui, const Spiel &spiel, const Anzeige &anzeige, QWidget *fenster)
     : QObject(fenster)
     , m_ui(ui)
     , m_spiel(spiel)
@@ -82,14 +85,14 @@ Vorleser::Vorleser(HauptfensterUi &ui, const Spiel &spiel, const Anzeige &anzeig
     m_ansage->hide();
 
     fenster->installEventFilter(this);
-    m_ui.highscorePanel->installEventFilter(this);
+    m_ui.highscore->installEventFilter(this);
 
     // Each turn is read once the game has finished it: the signal comes
     // first, the texts it is about are written after it.
     connect(&spiel, &Spiel::neuerVersuchBegonnen, this, [this] { spaeter([this] { startbildschirm(); }); });
     connect(&anzeige, &Anzeige::panelGeoeffnet, this, [this](Anzeige::Panel p) { spaeter([this, p] { panel(p); }); });
     connect(&spiel, &Spiel::ueberspringbarGeworden, this, [this] {
-        fokusAuf(sichtbar(m_ui.weiterAbNeun) ? m_ui.weiterAbNeun : m_ui.weiterBisAcht);
+        fokusAuf(sichtbar(m_ui.abNeun->weiter) ? m_ui.abNeun->weiter : m_ui.bisAcht->weiter);
     });
     connect(&spiel, &Spiel::bonusGewonnen, this,
             [this](int punkte) { sage(QStringLiteral("%1 Punkte hast du gewonnen.").arg(punkte)); });
@@ -121,23 +124,23 @@ void Vorleser::panel(Anzeige::Panel p)
     case Anzeige::Panel::Keins:
         break;
     case Anzeige::Panel::Namenseingabe:
-        sage(m_ui.nameAufforderung->text());
+        sage(m_ui.name->aufforderung->text());
         sage(QStringLiteral("Weiter mit Return."));
         break;
     case Anzeige::Panel::Bonus:
-        sage(name(m_ui.bonusChanceBild));
-        sage(m_ui.bonusErklaerung->text());
+        sage(name(m_ui.bonus->chanceBild));
+        sage(m_ui.bonus->erklaerung->text());
         sage(QStringLiteral("Wähle mit 1, 2 oder 3."));
-        fokusAuf(m_ui.bonusBilder[0]);
+        fokusAuf(m_ui.bonus->bilder[0]);
         break;
     case Anzeige::Panel::EinfuehrungBisAcht:
     case Anzeige::Panel::EinfuehrungAbNeun: {
         const bool zweites = p == Anzeige::Panel::EinfuehrungAbNeun;
-        Rahmen *einfuehrung = zweites ? m_ui.einfuehrungAbNeun : m_ui.einfuehrungBisAcht;
+        Rahmen *einfuehrung = zweites ? m_ui.abNeun : m_ui.bisAcht;
         // A panel that took the focus as it opened has said its task's title already.
         if (!einfuehrung->hasFocus())
-            sage(m_ui.status->text());
-        sage(QStringLiteral("Du spielst um %1 Punkte.").arg(m_ui.einsatzAnzeige->text()));
+            sage(m_ui.kopf->status->text());
+        sage(QStringLiteral("Du spielst um %1 Punkte.").arg(m_ui.kopf->einsatz->text()));
         // Nothing to press before 'weiter' comes: the panel holds the focus,
         // and the screen reader reads the explanation in it as it comes.
         fokusAuf(einfuehrung);
@@ -148,7 +151,7 @@ void Vorleser::panel(Anzeige::Panel p)
 
 bool Vorleser::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (objekt == m_ui.highscorePanel && ereignis->type() == QEvent::Show) {
+    if (objekt == m_ui.highscore && ereignis->type() == QEvent::Show) {
         spaeter([this] { highscore(); });
         return false;
     }
@@ -192,9 +195,9 @@ void Vorleser::ausgeben()
     // focus; only a focus on nothing, on the window or on a place holder
     // moves on.
     QWidget *jetzt = QApplication::focusWidget();
-    const bool frei = m_ui.antworten[0]->tastenhilfe()
+    const bool frei = m_ui.feld->antworten[0]->tastenhilfe()
                       && (!jetzt || jetzt == m_fenster || !m_fenster->isAncestorOf(jetzt) || !abdeckung::bedienbar(jetzt)
-                          || qobject_cast<Rahmen *>(jetzt) || jetzt == m_ui.meldung);
+                          || qobject_cast<Rahmen *>(jetzt) || jetzt == m_ui.feld->meldung);
     const auto fokus = [ziel, frei] {
         if (frei && ziel && abdeckung::bedienbar(ziel) && !ziel->hasFocus())
             ziel->setFocus(Qt::OtherFocusReason);
@@ -214,18 +217,18 @@ void Vorleser::ausgeben()
 
 void Vorleser::highscore()
 {
-    sage(name(m_ui.derBesteBild));
-    const QString halter = m_ui.rekordhalterAnzeige->text().trimmed();
-    const QString punkte = m_ui.rekordAnzeige->text();
+    sage(name(m_ui.highscore->derBesteBild));
+    const QString halter = m_ui.highscore->rekordhalter->text().trimmed();
+    const QString punkte = m_ui.highscore->rekord->text();
     sage(halter.isEmpty() ? QStringLiteral("%1 Punkte.").arg(punkte)
                           : QStringLiteral("%1 Punkte, von %2.").arg(punkte, halter));
     sage(QStringLiteral("Zurück mit Return."));
-    fokusAuf(m_ui.zurueckBild);
+    fokusAuf(m_ui.highscore->zurueck);
 }
 
 void Vorleser::startbildschirm()
 {
-    sage(m_ui.meldung->text());
+    sage(m_ui.feld->meldung->text());
     sage(QStringLiteral("Start mit Return."));
 }
 
@@ -238,9 +241,9 @@ void Vorleser::frage()
     // focus would turn a Return meant for 'weiter' into an answer, should
     // the introduction close by itself just before.
     m_fokusZuerst = true;
-    fokusAuf(m_ui.meldung);
+    fokusAuf(m_ui.feld->meldung);
     QList<Knopf *> antworten;
-    for (Knopf *k : m_ui.antworten) {
+    for (Knopf *k : m_ui.feld->antworten) {
         if (k->isVisible() && k->isEnabled() && k->taste() > 0)
             antworten.append(k);
     }
@@ -251,29 +254,29 @@ void Vorleser::frage()
 
 QString Vorleser::punktestand() const
 {
-    return QStringLiteral("Punktestand: %1.").arg(m_ui.punkteAnzeige->text());
+    return QStringLiteral("Punktestand: %1.").arg(m_ui.kopf->punkte->text());
 }
 
 void Vorleser::urteil()
 {
     if (m_spiel.phase() != Spiel::Phase::Aufgabe)
         return;
-    sage(QStringLiteral("Richtig! %1 Punkte gewonnen.").arg(m_ui.einsatzAnzeige->text()));
+    sage(QStringLiteral("Richtig! %1 Punkte gewonnen.").arg(m_ui.kopf->einsatz->text()));
     sage(punktestand());
-    fokusAuf(sichtbar(m_ui.naechsteAbNeun) ? m_ui.naechsteAbNeun : m_ui.naechsteBisAcht);
+    fokusAuf(sichtbar(m_ui.leiste->naechsteAbNeun) ? m_ui.leiste->naechsteAbNeun : m_ui.leiste->naechsteBisAcht);
 }
 
 void Vorleser::ende(bool gewonnen)
 {
     if (gewonnen) {
-        sage(m_ui.meldung->text());
-        sage(m_ui.versucheAnzeige->text() + QLatin1Char(' ') + m_ui.status->text());
+        sage(m_ui.feld->meldung->text());
+        sage(m_ui.leiste->versucheAnzeige->text() + QLatin1Char(' ') + m_ui.kopf->status->text());
     } else {
-        if (sichtbar(m_ui.falschBild))
-            sage(name(m_ui.falschBild));
-        sage(m_ui.meldung->text());
-        sage(m_ui.status->text());
+        if (sichtbar(m_ui.leiste->falschBild))
+            sage(name(m_ui.leiste->falschBild));
+        sage(m_ui.feld->meldung->text());
+        sage(m_ui.kopf->status->text());
     }
     sage(punktestand());
-    fokusAuf(m_ui.neuerVersuchBild);
+    fokusAuf(m_ui.leiste->neuerVersuchBild);
 }

@@ -5,12 +5,13 @@
 #include "Anzeige.h"
 #include "Spiel.h"
 
+#include "Hauptfensterteile.h"
+
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
 
-struct HauptfensterUi;
 class QWidget;
 
 // What a screen reader says without being asked: each turn of the game
@@ -29,7 +30,7 @@ class Vorleser : public QObject
 {
     Q_OBJECT
 public:
-    Vorleser(HauptfensterUi &ui, const Spiel &spiel, const Anzeige &anzeige, QWidget *fenster);
+    Vorleser(const Hauptfensterteile &ui, const Spiel &spiel, const Anzeige &anzeige, QWidget *fenster);
 
     // Seconds left on the countdown when a warning is spoken.
     static constexpr int Warnungen[] = {10, 5};
@@ -51,7 +52,7 @@ private:
     void ende(bool gewonnen);
     QString punktestand() const;
 
-    HauptfensterUi &m_ui;
+    const Hauptfensterteile m_ui;
     const Spiel &m_spiel;
     QWidget *m_fenster;
     QWidget *m_ansage;

@@ -7,7 +7,7 @@
 #include "Ende.h"
 #include "Handuhr.h"
 #include "Hauptfenster.h"
-#include "HauptfensterUi.h"
+#include "Fensterteile.h"
 #include "Intro.h"
 #include "StummerKlang.h"
 #include "Programm.h"
@@ -290,8 +290,8 @@ void TstEnde::verlassenFuehrtZumEnde()
             hauptfensterZeiger->close();
         } else {
             // 'Ende', as the end screens show it.
-            hauptfensterZeiger->widgets().endeBild->show();
-            QTest::mouseClick(hauptfensterZeiger->widgets().endeBild, Qt::LeftButton);
+            Fensterteile(hauptfensterZeiger).endeBild->show();
+            QTest::mouseClick(Fensterteile(hauptfensterZeiger).endeBild, Qt::LeftButton);
         }
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });

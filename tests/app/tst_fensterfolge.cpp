@@ -8,7 +8,7 @@
 #include "Cheats.h"
 #include "Ende.h"
 #include "Handuhr.h"
-#include "Hauptfenster.h"
+#include "Spielfenster.h"
 #include "Info.h"
 #include "Intro.h"
 #include "Programm.h"
@@ -89,7 +89,7 @@ void TstFensterfolge::jedesFensterHeisstAnders()
     UhrZufall zufall;
     StummerKlang klang;
     Intro intro(zufall, klang, Tempo::ungebremst());
-    Hauptfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
+    Spielfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
     Ende ende([] {}, Tempo::ungebremst());
     const std::unique_ptr<QWidget> info(Info::zeige(&hauptfenster));
     const std::unique_ptr<QWidget> regeln(Spielregeln::zeige(&hauptfenster));

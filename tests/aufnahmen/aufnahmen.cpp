@@ -61,7 +61,7 @@ int main(int argc, char **argv)
 
     Spieltisch t;
     Hauptfenster &f = *t.f;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     // The answers go to the game itself: a click would leave its button red
     // under the mouse in the pictures.
     Spielrunde runde{t.spiel(), t.zufall, t.uhr};

@@ -48,7 +48,7 @@ void TestAufgaben::namensfeld()
     QFETCH(QString, nachher);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     QTest::mouseClick(ui.startBild, Qt::LeftButton);
     QVERIFY(ui.namePanel->isVisible());
     QCOMPARE(twips::links(ui.namePanel), 120);
@@ -83,7 +83,7 @@ void TestAufgaben::bonus()
     QFETCH(int, punkte);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     QTest::mouseClick(ui.startBild, Qt::LeftButton);
     QTest::mouseClick(ui.nameWeiterBild, Qt::LeftButton);
     t.zufall.lege(wahl, 3, 1);
@@ -186,7 +186,7 @@ void TestAufgaben::panelInhalt()
     QFETCH(QString, erklaerung);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Ida"), 1, 5, 1, 1);
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
@@ -236,7 +236,7 @@ void TestAufgaben::panelTakte()
     QFETCH(int, weiterBei);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Jo"), 1, 5, 1, 1);
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
@@ -285,7 +285,7 @@ void TestAufgaben::panelTakte()
 void TestAufgaben::naechstesPanelZaehltNeu()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Kai"), 1, 5, 1, 1);
     for (int i = 0; i < 4; ++i)
         t.uhr.tick(Uhr::Einfuehrung);
@@ -327,7 +327,7 @@ void TestAufgaben::countdown()
     QFETCH(unsigned, farbe);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Lea"), 1, 5, 1, 1);
     t.panelAbwarten();
     for (int i = 0; i < ticks; ++i)
@@ -345,7 +345,7 @@ void TestAufgaben::countdown()
 void TestAufgaben::antwortFriertBalkenEin()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Max"), 1, 5, 1, 1);
     t.panelAbwarten();
     for (int i = 0; i < 299; ++i)

@@ -38,7 +38,7 @@ using Plaetze = QList<QPoint>; // twips, A.. in order; (-1, -1): stays
 // How a task's answer ends.
 enum Ausgang { Richtig, Falsch, ZeitUm };
 
-QList<QPoint> plaetze(HauptfensterUi &ui, int erster)
+QList<QPoint> plaetze(Fensterteile &ui, int erster)
 {
     QList<QPoint> p;
     for (int i = erster; i < erster + 4; ++i)
@@ -123,7 +123,7 @@ void TestKnoepfe::buttons2()
     QFETCH(Plaetze, erwartet);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     // Picks 1 and 2 come with task 14, 3 to 6 with task 15.
     const int aufgabe = wahl <= 2 ? 14 : 15;
     t.starte(QStringLiteral("Wim"), 1, 5, 1, 1);
@@ -163,7 +163,7 @@ void TestKnoepfe::sichtbarkeit()
     QFETCH(Ausgang, ausgang);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     QVERIFY(t.starte(QStringLiteral("Sam"), 1, 5, 1, 1));
     QVERIFY(t.spieleBis(aufgabe));
     const auto vergleiche = [&](const char *wann) {
@@ -226,7 +226,7 @@ void TestKnoepfe::praesentation()
     QFETCH(int, foto);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Tom"), 1, 5, 1, aufgabe == 1 ? id : 1);
     QStringList vorherigeBeschriftungen;
     if (aufgabe > 1) {
@@ -266,7 +266,7 @@ void TestKnoepfe::praesentation()
 void TestKnoepfe::hover()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Uwe"), 1, 5, 1, 1);
     t.panelAbwarten();
     const QColor rot = farbe(0x000000FF), cyan = farbe(0x00FFFF00);
@@ -360,7 +360,7 @@ void TestKnoepfe::aussehen()
     QFETCH(bool, eingedrueckt);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Ida"), 1, 5, 1, 1);
     t.panelAbwarten();
     Knopf *richtig = ui.antworten[rechterKnopf(1, 1)];

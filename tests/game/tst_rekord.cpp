@@ -96,7 +96,7 @@ void TestRekord::siebenVersuche()
     Spieltisch t;
     t.schreibe("[Wissolant]\r\nNr=0\r\n");
     t.oeffne();
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
 
     for (int versuch = 1; versuch <= 6; ++versuch) {
         t.starte(QStringLiteral("Pia"), 1, 5, 1, 1);

@@ -43,7 +43,7 @@ bool istPokal(const QCursor &c)
     return c.shape() == Qt::BitmapCursor && c.pixmap().toImage() == Bilder::pokal().pixmap().toImage();
 }
 
-void pruefeAlleKnoepfeVersteckt(HauptfensterUi &ui)
+void pruefeAlleKnoepfeVersteckt(Fensterteile &ui)
 {
     for (Knopf *k : ui.antworten)
         QVERIFY2(!k->isVisible(), qPrintable(k->objectName()));
@@ -54,7 +54,7 @@ void pruefeAlleKnoepfeVersteckt(HauptfensterUi &ui)
 void TestSpielablauf::sieg()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Anna"), 2, 5, 1, 1);
     t.spieleBis(15);
     QCOMPARE(t.stand().punktestand, 110 + StakesBis14);
@@ -111,7 +111,7 @@ void TestSpielablauf::sieg()
 void TestSpielablauf::neuerVersuchInDerSiegpause()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Ben"), 1, 5, 1, 1);
     t.spieleBis(15);
     t.richtig();
@@ -158,7 +158,7 @@ void TestSpielablauf::niederlage()
     QFETCH(int, spruch);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Cem"), 3, 5, 1, aufgabe == 1 ? id : 1);
     if (aufgabe > 1) {
         t.spieleBis(aufgabe - 1);
@@ -219,7 +219,7 @@ void TestSpielablauf::zeitueberschreitung()
 {
     QFETCH(int, aufgabe);
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Dora"), 1, 5, 1, 1);
     t.spieleBis(aufgabe);
     const int punkte = t.stand().punktestand;
@@ -254,7 +254,7 @@ void TestSpielablauf::zeitueberschreitung()
 void TestSpielablauf::neuerVersuchNachNiederlage()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Emil"), 3, 5, 4, 1);
     t.panelAbwarten();
     t.zufall.lege(1, aufgabenbuch::Sprueche.n, aufgabenbuch::Sprueche.a);
@@ -331,7 +331,7 @@ void TestSpielablauf::neuerVersuchNach()
     QFETCH(int, aufgabe);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.oeffneAufgabe(aufgabe, aufgabenbuch::aufgabe(aufgabe).kennungen.a);
     QCOMPARE(t.stand().aufgabe, aufgabe);
     QVERIFY(t.spiel().laeuft(Uhr::Countdown));
@@ -379,7 +379,7 @@ void TestSpielablauf::neuerVersuchNach()
 void TestSpielablauf::zweiterKlickTutNichts()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Fe"), 1, 5, 1, 3);
     t.panelAbwarten();
     Knopf *rechts = ui.antworten[rechterKnopf(1, 3)];
@@ -408,7 +408,7 @@ void TestSpielablauf::zweiterKlickTutNichts()
 void TestSpielablauf::schliessenWaehrendAufgabe()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Gabi"), 1, 5, 1, 1);
     t.spieleBis(9);
     const QByteArray vorher = t.bytes();
@@ -426,7 +426,7 @@ void TestSpielablauf::schliessenWaehrendAufgabe()
 void TestSpielablauf::ziehungenUndReseeds()
 {
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     klickeAuf(ui.startBild);
     klickeAuf(ui.nameWeiterBild);
     t.zufall.lege(1, 3, 1);
@@ -495,7 +495,7 @@ void TestSpielablauf::ergebnisbildVorne()
     QFETCH(QString, bild);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Eva"), 1, 5, 1, 1);
     t.spieleBis(aufgabe);
     QList<QWidget *> knoepfe;

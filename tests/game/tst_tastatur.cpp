@@ -49,7 +49,7 @@ namespace {
 
 // Whether an open panel that does not hold `w` lies over it, worked out from
 // the places of the controls alone.
-bool unterPanel(HauptfensterUi &ui, QWidget *w)
+bool unterPanel(Fensterteile &ui, QWidget *w)
 {
     QWidget *fenster = w->window();
     const QRect r(w->mapTo(fenster, QPoint()), w->size());
@@ -145,7 +145,7 @@ void TestTastatur::verdeckterKnopf()
     QFETCH(bool, aufgabe15);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.starte(QStringLiteral("Rita"), 1, 5, 1, 1);
     if (aufgabe15) {
         t.spieleBis(14);
@@ -226,7 +226,7 @@ void TestTastatur::namensfeld()
     QFETCH(QString, nachher);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     QVERIFY(aktiviere(t));
     QTest::mouseClick(ui.startBild, Qt::LeftButton);
     QVERIFY(ui.namePanel->isVisible());
@@ -288,7 +288,7 @@ void TestTastatur::spielMitTasten()
     // Only the ticks of the timers are driven directly; every step a player
     // takes is a key sent to the window.
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     QVERIFY(aktiviere(t));
     taste(t, Qt::Key_Return);
     QVERIFY(ui.namePanel->isVisible());
@@ -398,7 +398,7 @@ void TestTastatur::hoechststandUndSeitenfenster()
     // control that opened it, where the player goes on from.
     QFETCH(QString, oeffner);
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     QVERIFY(aktiviere(t));
     auto *bild = t.f->findChild<Bild *>(oeffner);
     QVERIFY(bild);
@@ -456,7 +456,7 @@ void TestTastatur::tastenNachDemBild()
     QFETCH(Plaetze, plaetze);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     oeffneMitAnordnung(t, aufgabe, innen, aussen);
     QCOMPARE(t.stand().anordnung, innen);
     QVERIFY(aktiviere(t));
@@ -567,7 +567,7 @@ void TestTastatur::langeNamen()
     // the screen reader.
     QFETCH(QString, name);
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     QVERIFY(aktiviere(t));
     taste(t, Qt::Key_Return);
     QVERIFY(ui.namensfeld->hasFocus());
@@ -684,7 +684,7 @@ void TestTastatur::zugangsaktionVerdeckt()
     // The decorations say nothing; a press through the accessibility
     // interface reaches neither a covered picture nor a covered button.
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     for (Bild *b : {ui.logo, ui.weihnachtsDeko[0], ui.geisterDeko[0], ui.geisterDeko[3]}) {
         QAccessibleInterface *deko = QAccessible::queryAccessibleInterface(b);
         QVERIFY(deko->text(QAccessible::Name).isEmpty());

@@ -245,7 +245,7 @@ enum class Lage {
 // What the window shows on top.
 QString bildschirm(Spieltisch &t)
 {
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     if (!t.f->isVisible())
         return QStringLiteral("left");
     if (ui.highscorePanel->isVisible())
@@ -267,7 +267,7 @@ QString bildschirm(Spieltisch &t)
 
 void stelle(Spieltisch &t, Lage lage)
 {
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     t.f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(t.f.get()));
     switch (lage) {

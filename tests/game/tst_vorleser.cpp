@@ -122,7 +122,7 @@ void TestVorleser::ansagen()
     QFETCH(QString, fokus);
 
     Spieltisch t;
-    HauptfensterUi &ui = t.ui();
+    Fensterteile &ui = t.ui();
     Ohr ohr(t.f.get());
     QVERIFY(ohr.gefunden());
     QStringList &m_gehoert = ohr.gehoert;

@@ -6,7 +6,7 @@
 // Drives a main window's game through one attempt the way a player's clicks
 // and the game's clocks would, without waiting for real time to pass.
 
-#include "Hauptfenster.h"
+#include "Spielfenster.h"
 #include "Handuhr.h"
 #include "SkriptZufall.h"
 #include "Takte.h"
@@ -21,7 +21,7 @@ namespace partie {
 
 // Start picture, name, bonus pick and the five bonus ticks; the attempt is
 // counted and task 1's intro panel is open afterwards.
-inline void beginne(Hauptfenster &f, Handuhr &uhr, const QString &name)
+inline void beginne(Spielfenster &f, Handuhr &uhr, const QString &name)
 {
     f.spiel().starte();
     f.spiel().bestaetigeName(name);
@@ -30,7 +30,7 @@ inline void beginne(Hauptfenster &f, Handuhr &uhr, const QString &name)
 }
 
 // Lets the intro panel run out and the countdown expire: the defeat.
-inline bool bisZurNiederlage(Hauptfenster &f, Handuhr &uhr)
+inline bool bisZurNiederlage(Spielfenster &f, Handuhr &uhr)
 {
     uhr.vergehe(takte::intervall::Einfuehrung * takte::SchliesstBei);
     uhr.tick(Taktgeber::Uhr::Countdown, takte::CountdownTakte);

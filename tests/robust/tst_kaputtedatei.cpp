@@ -6,7 +6,7 @@
 // them, read what it can, keep the highscore rules and never crash.
 
 #include "Bilder.h"
-#include "Hauptfenster.h"
+#include "Spielfenster.h"
 #include "IniDatei.h"
 #include "Partie.h"
 #include "Rekordbuch.h"
@@ -170,7 +170,7 @@ private slots:
         {
             NullZufall zufall;
             Handuhr uhr;
-            Hauptfenster f(datei, zufall, &uhr);
+            Spielfenster f(datei, zufall, &uhr);
             f.show();
             QCOMPARE(f.spiel().stand().rekord, rekord);
             QCOMPARE(f.spiel().stand().versuche, versuche);
@@ -205,7 +205,7 @@ private slots:
         }
 
         NullZufall zufall;
-        Hauptfenster neu(datei, zufall);
+        Spielfenster neu(datei, zufall);
         QCOMPARE(neu.spiel().stand().rekord, rekordDanach);
         QCOMPARE(neu.spiel().stand().versuche, versucheDanach);
         QCOMPARE(neu.spiel().stand().rekordhalter, halterDanach);

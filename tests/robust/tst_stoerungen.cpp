@@ -7,7 +7,7 @@
 // state, and the game must go on without a word to the player.
 
 #include "Bilder.h"
-#include "Hauptfenster.h"
+#include "Spielfenster.h"
 #include "IniDatei.h"
 #include "Partie.h"
 #include "SchreiberName.h"
@@ -95,7 +95,7 @@ private slots:
 
         NullZufall zufall;
         Handuhr uhr;
-        Hauptfenster f(datei, zufall, &uhr);
+        Spielfenster f(datei, zufall, &uhr);
         f.show();
         partie::beginne(f, uhr, QStringLiteral("Gast"));
         const QByteArray nachStart = "[Wissolant]\r\nNr1=50\r\nNr=4\r\nNr2=Alt\r\n";
@@ -169,7 +169,7 @@ private slots:
 
         NullZufall zufall;
         Handuhr uhr;
-        Hauptfenster f(datei, zufall, &uhr);
+        Spielfenster f(datei, zufall, &uhr);
         f.show();
         partie::beginne(f, uhr, QStringLiteral("Gast"));
         QVERIFY(partie::bisZurNiederlage(f, uhr));

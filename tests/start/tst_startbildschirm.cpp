@@ -4,7 +4,8 @@
 #include "Beschriftung.h"
 #include "Bild.h"
 #include "Bilder.h"
-#include "Hauptfenster.h"
+#include "Fensterteile.h"
+#include "Spielfenster.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
@@ -35,7 +36,7 @@ class TestStartbildschirm : public QObject
     QTemporaryDir m_dir;
     SkriptZufall m_zufall;
     Handuhr m_uhr;
-    std::unique_ptr<Hauptfenster> m_form;
+    std::unique_ptr<Spielfenster> m_form;
 
     QString datei() const { return m_dir.filePath(QStringLiteral("Wissolant.wso")); }
     QWidget *kind(const char *name) const
@@ -47,7 +48,7 @@ class TestStartbildschirm : public QObject
     }
     void neuLaden()
     {
-        m_form = std::make_unique<Hauptfenster>(datei(), m_zufall, &m_uhr);
+        m_form = std::make_unique<Spielfenster>(datei(), m_zufall, &m_uhr);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
@@ -95,7 +96,7 @@ private slots:
         for (int i = 0; i < Taktgeber::Anzahl; ++i)
             QVERIFY(!m_uhr.laeuft(static_cast<Taktgeber::Uhr>(i)));
         for (int i = 0; i < Spiel::Antwortknoepfe; ++i)
-            QVERIFY(!m_form->widgets().antworten[i]->isEnabled());
+            QVERIFY(!Fensterteile(m_form.get()).antworten[i]->isEnabled());
         auto *bar = static_cast<Linie *>(kind("countdownBalken"));
         QCOMPARE(QList<int>({bar->x1(), bar->y1(), bar->x2(), bar->y2()}), QList<int>({2000, 2160, 8000, 2160}));
         QCOMPARE(bar->breite(), 2);
@@ -166,7 +167,7 @@ private slots:
     void antwortknoepfe()
     {
         for (int i = 0; i < Spiel::Antwortknoepfe; ++i) {
-            Knopf *k = m_form->widgets().antworten[i];
+            Knopf *k = Fensterteile(m_form.get()).antworten[i];
             QCOMPARE(k->objectName(), QStringLiteral("antwort") + QChar(u'A' + i));
             QCOMPARE(k->text(), QString(QChar(u'A' + i)) + u':');
             QCOMPARE(k->farbe(), QColor(farbeAusBgr(0x00FFFF00)));
@@ -272,8 +273,8 @@ private slots:
 
         neuLaden();
         QSignalSpy verlassen2(m_form.get(), &Hauptfenster::verlassen);
-        m_form->widgets().endeBild->show(); // as on the end screens
-        QTest::mouseClick(m_form->widgets().endeBild, Qt::LeftButton);
+        Fensterteile(m_form.get()).endeBild->show(); // as on the end screens
+        QTest::mouseClick(Fensterteile(m_form.get()).endeBild, Qt::LeftButton);
         QCOMPARE(verlassen2.count(), 1);
         QVERIFY(!m_form->isVisible());
     }

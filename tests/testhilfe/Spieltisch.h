@@ -10,10 +10,11 @@
 #include "Bild.h"
 #include "Bilder.h"
 #include "Hauptfenster.h"
-#include "HauptfensterUi.h"
+#include "Fensterteile.h"
 #include "Knopf.h"
 #include "Linie.h"
 #include "Rahmen.h"
+#include "Spielfenster.h"
 #include "Spielrunde.h"
 #include "Textfeld.h"
 #include "Twips.h"
@@ -36,7 +37,7 @@ inline void klickeAuf(QWidget *w, Qt::KeyboardModifiers tasten = {})
 class Klickweg final : public Zugweg
 {
 public:
-    explicit Klickweg(HauptfensterUi &ui)
+    explicit Klickweg(Fensterteile &ui)
         : m_ui(ui)
     {
     }
@@ -58,7 +59,7 @@ public:
     }
 
 private:
-    HauptfensterUi &m_ui;
+    Fensterteile &m_ui;
 };
 
 class Spieltisch
@@ -73,18 +74,19 @@ public:
     {
         m_weg.reset();
         f.reset();
-        f = std::make_unique<Hauptfenster>(datei(), zufall, &uhr);
-        m_weg = std::make_unique<Klickweg>(f->widgets());
+        f = std::make_unique<Spielfenster>(datei(), zufall, &uhr);
+        m_teile = Fensterteile(f.get());
+        m_weg = std::make_unique<Klickweg>(m_teile);
         f->show();
     }
 
-    HauptfensterUi &ui() { return f->widgets(); }
+    Fensterteile &ui() { return m_teile; }
     Spiel &spiel() { return f->spiel(); }
-    const Spiel::Stand &stand() { return f->spiel().stand(); }
+    const Spiel::Stand &stand() { return spiel().stand(); }
     const Anzeige &anzeige() { return f->anzeige(); }
-    bool verloren() { return f->spiel().phase() == Spiel::Phase::Niederlage; }
+    bool verloren() { return spiel().phase() == Spiel::Phase::Niederlage; }
     // The same moves, made by clicks.
-    Spielrunde runde() { return {f->spiel(), zufall, uhr, m_weg.get()}; }
+    Spielrunde runde() { return {spiel(), zufall, uhr, m_weg.get()}; }
 
     QByteArray bytes() const
     {
@@ -125,9 +127,10 @@ public:
 
     SkriptZufall zufall;
     Handuhr uhr;
-    std::unique_ptr<Hauptfenster> f;
+    std::unique_ptr<Spielfenster> f;
 
 private:
+    Fensterteile m_teile;
     std::unique_ptr<Klickweg> m_weg;
     QTemporaryDir m_ordner;
 };

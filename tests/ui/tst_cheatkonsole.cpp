@@ -66,14 +66,15 @@ private:
     QTemporaryDir m_dir;
     SkriptZufall m_zufall;
     Handuhr m_uhr;
-    std::unique_ptr<Hauptfenster> m_form;
-    HauptfensterUi *ui = nullptr;
+    std::unique_ptr<Spielfenster> m_form;
+    Fensterteile m_teile;
+    Fensterteile *ui = &m_teile;
 };
 
 void TstCheatKonsole::init()
 {
-    m_form = std::make_unique<Hauptfenster>(m_dir.filePath(QStringLiteral("Wissolant.wso")), m_zufall, &m_uhr);
-    ui = &m_form->widgets();
+    m_form = std::make_unique<Spielfenster>(m_dir.filePath(QStringLiteral("Wissolant.wso")), m_zufall, &m_uhr);
+    m_teile = Fensterteile(m_form.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }

@@ -5,7 +5,7 @@
 // caption of each window and nothing after it.
 
 #include "Cheats.h"
-#include "Hauptfenster.h"
+#include "Spielfenster.h"
 #include "Info.h"
 #include "Spielregeln.h"
 #include "Start.h"
@@ -35,7 +35,7 @@ private slots:
 private:
     QTemporaryDir m_ordner;
     UhrZufall m_zufall;
-    std::unique_ptr<Hauptfenster> m_hauptfenster;
+    std::unique_ptr<Spielfenster> m_hauptfenster;
 };
 
 namespace {
@@ -82,7 +82,7 @@ void TstFenstertitel::titelleiste_data()
     QTest::addColumn<QString>("titel");
 
     QTest::newRow("Hauptfenster") << Oeffner([this] {
-        m_hauptfenster = std::make_unique<Hauptfenster>(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
+        m_hauptfenster = std::make_unique<Spielfenster>(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
         m_hauptfenster->show();
         return m_hauptfenster.get();
     }) << "Wissolant";

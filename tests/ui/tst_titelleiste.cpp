@@ -6,7 +6,7 @@
 
 #include "Bilder.h"
 #include "Cheats.h"
-#include "Hauptfenster.h"
+#include "Spielfenster.h"
 #include "Info.h"
 #include "Spielregeln.h"
 #include "Textfeld.h"
@@ -64,7 +64,7 @@ QWidget *TstTitelleiste::baue(Art art)
     QWidget *w = nullptr;
     switch (art) {
     case Art::Haupt:
-        w = new Hauptfenster(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
+        w = new Spielfenster(m_ordner.filePath(QStringLiteral("Wissolant.wso")), m_zufall);
         break;
     case Art::Info:
         w = new Info;
@@ -296,7 +296,7 @@ void TstTitelleiste::tastenGehenAnsFenster()
     zeigeAktiv(*rahmen);
     QCOMPARE(QApplication::focusWidget(), hauptfenster);
     QTest::keyClick(rahmen->windowHandle(), Qt::Key_Q);
-    QVERIFY(hauptfenster->widgets().konsole->isVisible());
+    QVERIFY(hauptfenster->findChild<QWidget *>(QStringLiteral("konsole"))->isVisible());
 }
 
 // The window belongs to whoever made it (the main window to the program,

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Ende.h"
-#include "Hauptfenster.h"
+#include "Spielfenster.h"
 #include "Intro.h"
 #include "StummerKlang.h"
 #include "Spielregeln.h"
@@ -51,7 +51,7 @@ void TestZentrieren::fenster()
     QTemporaryDir ordner;
     SkriptZufall zufall;
     StummerKlang klang;
-    Hauptfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
+    Spielfenster hauptfenster(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall);
     Intro intro(zufall, klang, Tempo::ungebremst());
     Ende ende([] {}, Tempo::ungebremst());
     Spielregeln *regeln = Spielregeln::zeige();

@@ -81,7 +81,7 @@ Ende::Ende(std::function<void()> beenden, Tempo tempo, Fensteruhr *uhr, QWidget 
                    QString::fromUtf8(Inhalt::WebAdresse))
         ->setCursor(Qt::PointingHandCursor);
 
-    autorenbild = autorenBild();
+    m_autorenbild = autorenBild();
 
     m_uhr->tickt = [this](Fensteruhr::Uhr welche) {
         if (welche == Fensteruhr::Uhr::Zeitleiste) {
@@ -134,7 +134,7 @@ void Ende::strahlenBeginnen()
             maler.translate(-m_feld.topLeft());
         }
         Strahlenstrecke s(maler.isActive() ? &maler : nullptr, ab, bis);
-        Einstrahlen(autorenbild, strahlX, strahlY, zielLinks, zielOben, farbe, s);
+        Einstrahlen(m_autorenbild, strahlX, strahlY, zielLinks, zielOben, farbe, s);
         return s.anzahl();
     };
     const qsizetype anzahl = strecke(0, 0);

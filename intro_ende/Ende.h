@@ -30,7 +30,7 @@ public:
 
     // The hidden box with the author's name, 3255 × 1695 twips at 1320, 3120,
     // as the rays read it: the picture on the box's black.
-    QImage autorenbild;
+    const QImage &autorenbild() const { return m_autorenbild; }
 
     // Steps of the timeline done so far.
     int schritt() const { return m_schritt; }
@@ -65,6 +65,7 @@ private:
     Fensteruhr *m_uhr;
     int m_schritt = 0;
     QRect m_feld;
+    QImage m_autorenbild;
     QImage m_flaeche;
     qsizetype m_gezeichnet = 0;
 };

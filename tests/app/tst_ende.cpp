@@ -86,7 +86,6 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("QImage"))); }
 
     void strahlen();
-    void bild_data();
     void bild();
     void zeitleiste();
     void verlassenFuehrtZumEnde_data();
@@ -133,33 +132,21 @@ void TstEnde::strahlen()
 
 // The finished window: the box pixel for pixel at (110, 200), every trail
 // painted over.
-void TstEnde::bild_data()
-{
-    QTest::addColumn<bool>("echtesBild");
-    QTest::newRow("Autorenbild") << true;
-    QTest::newRow("Rauschen") << false;
-}
-
 void TstEnde::bild()
 {
-    QFETCH(bool, echtesBild);
     int beendet = 0;
     FensterHanduhr uhr;
     Ende ende([&] { ++beendet; }, Tempo::ungebremst(), &uhr);
     QCOMPARE(ende.size(), QSize(405, 376));
-    QCOMPARE(ende.autorenbild.size(), QSize(217, 113));
-    if (echtesBild) {
-        // The author's picture on the box's black margin.
-        QImage autor = Bilder::lade(QStringLiteral("autor_1x")).toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(autor.size(), QSize(215, 111));
-        for (int x = 0; x < 217; ++x)
-            for (int y = 0; y < 113; ++y)
-                QCOMPARE(ende.autorenbild.pixel(x, y), (x < 215 && y < 111) ? autor.pixel(x, y) : Schwarz);
-    } else {
-        ende.autorenbild = rauschen();
-    }
-
     uhr.vergehe(ms(10));
+    QCOMPARE(ende.autorenbild().size(), QSize(217, 113));
+    // The author's picture on the box's black margin.
+    QImage autor = Bilder::lade(QStringLiteral("autor_1x")).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(autor.size(), QSize(215, 111));
+    for (int x = 0; x < 217; ++x)
+        for (int y = 0; y < 113; ++y)
+            QCOMPARE(ende.autorenbild().pixel(x, y), (x < 215 && y < 111) ? autor.pixel(x, y) : Schwarz);
+
     QCOMPARE(beendet, 1);
     QCOMPARE(ende.gezeichneteLinien(), 25184);
     // What the rays drew, in the part of the window they reach...
@@ -169,7 +156,7 @@ void TstEnde::bild()
     int falsch = 0;
     for (int y = 0; y < f.height(); ++y)
         for (int x = 0; x < f.width(); ++x) {
-            const QRgb s = soll(ende.autorenbild, feld.x() + x, feld.y() + y);
+            const QRgb s = soll(ende.autorenbild(), feld.x() + x, feld.y() + y);
             if (f.pixel(x, y) != s && falsch++ < 5)
                 qWarning("Pixel (%d, %d): %08x statt %08x", feld.x() + x, feld.y() + y, f.pixel(x, y), s);
         }
@@ -186,7 +173,7 @@ void TstEnde::bild()
         for (int x = 0; x < schirm.width(); ++x) {
             if (bedeckt.contains(QPoint(x, y)))
                 continue;
-            const QRgb s = soll(ende.autorenbild, x, y);
+            const QRgb s = soll(ende.autorenbild(), x, y);
             if (schirm.pixel(x, y) != s && falsch++ < 5)
                 qWarning("Bildschirm (%d, %d): %08x statt %08x", x, y, schirm.pixel(x, y), s);
         }
@@ -195,7 +182,7 @@ void TstEnde::bild()
 
 // At its own pace: the rays begin 10 ms after the window is built and take
 // two seconds, the finished picture stays a second, then the process ends,
-// once; the author's picture is read when the rays begin, not before.
+// once.
 void TstEnde::zeitleiste()
 {
     int beendet = 0;
@@ -203,7 +190,6 @@ void TstEnde::zeitleiste()
     Ende ende([&] { ++beendet; }, Tempo{}, &uhr);
     QCOMPARE(ende.schritt(), 0);
     QVERIFY(uhr.laeuft(Fensteruhr::Uhr::Zeitleiste));
-    ende.autorenbild = rauschen();
     uhr.vergehe(ms(9));
     QCOMPARE(ende.gezeichneteLinien(), 0);
     uhr.vergehe(ms(1));
@@ -218,7 +204,7 @@ void TstEnde::zeitleiste()
     uhr.vergehe(ms(10));
     QCOMPARE(ende.gezeichneteLinien(), 25184);
     QVERIFY(!uhr.laeuft(Fensteruhr::Uhr::Scheiben));
-    QCOMPARE(ende.flaeche().pixel(QPoint(110, 200) - ende.strahlenFeld().topLeft()), rauschen().pixel(0, 0));
+    QCOMPARE(ende.flaeche().pixel(QPoint(110, 200) - ende.strahlenFeld().topLeft()), ende.autorenbild().pixel(0, 0));
     uhr.vergehe(ms(999));
     QCOMPARE(beendet, 0);
     uhr.vergehe(ms(1));

@@ -44,25 +44,38 @@ constexpr Zeile Bildschirme[] = {
 };
 static_assert(std::size(Bildschirme) == int(Ergebnisleiste::Bildschirm::NeuerVersuch) + 1);
 
+struct Leistenbild
+{
+    Bild *Ergebnisleiste::*feld;
+    const char *name, *datei;
+    Bildplatz platz;
+};
+
+// In the order they lie on each other, the lowest first.
+constexpr Leistenbild Leistenbilder[] = {
+    {&Ergebnisleiste::richtigBild, "richtigBild", "richtig", {1920, 2040, 6495, 2400, true}},
+    {&Ergebnisleiste::falschBild, "falschBild", "falsch", {1920, 3720, 6255, 2400, true}},
+    {&Ergebnisleiste::naechsteBisAcht, "naechsteBisAcht", "naechste_aufgabe", {240, 4920, 1785, 975, true}},
+    {&Ergebnisleiste::naechsteAbNeun, "naechsteAbNeun", "naechste_aufgabe", {120, 4800, 1905, 975, true}},
+    {&Ergebnisleiste::neuerVersuchBild, "neuerVersuchBild", "neuer_versuch", {8280, 5880, 2130, 1065, true}},
+    {&Ergebnisleiste::winnerBild, "winnerBild", "winner", {2400, 4200, 5865, 1710, false}},
+    {&Ergebnisleiste::startBild, "startBild", "start", {4320, 5760, 2250, 1140, true}},
+    {&Ergebnisleiste::spielInfosBild, "spielInfosBild", "spiel_infos_knopf", {4320, 4680, 2160, 585, false}},
+    {&Ergebnisleiste::highscoreBild, "highscoreBild", "highscore", {360, 6360, 1890, 585, true}},
+    {&Ergebnisleiste::infosBild, "infosBild", "infos", {8640, 6360, 1575, 585, true}},
+    {&Ergebnisleiste::cheatsBild, "cheatsBild", "cheats_knopf", {120, 4800, 1995, 495, true}},
+    {&Ergebnisleiste::endeBild, "endeBild", "ende", {240, 5880, 2130, 1140, true}},
+};
+
 } // namespace
 
 Ergebnisleiste::Ergebnisleiste(QWidget *fenster)
     : QObject(fenster)
-    , richtigBild(bild(fenster, "richtigBild", "richtig", true, 1920, 2040, 6495, 2400))
-    , falschBild(bild(fenster, "falschBild", "falsch", true, 1920, 3720, 6255, 2400))
-    , naechsteBisAcht(bild(fenster, "naechsteBisAcht", "naechste_aufgabe", true, 240, 4920, 1785, 975))
-    , naechsteAbNeun(bild(fenster, "naechsteAbNeun", "naechste_aufgabe", true, 120, 4800, 1905, 975))
-    , neuerVersuchBild(bild(fenster, "neuerVersuchBild", "neuer_versuch", true, 8280, 5880, 2130, 1065))
-    , winnerBild(bild(fenster, "winnerBild", "winner", false, 2400, 4200, 5865, 1710))
-    , startBild(bild(fenster, "startBild", "start", true, 4320, 5760, 2250, 1140))
-    , spielInfosBild(bild(fenster, "spielInfosBild", "spiel_infos_knopf", false, 4320, 4680, 2160, 585))
-    , highscoreBild(bild(fenster, "highscoreBild", "highscore", true, 360, 6360, 1890, 585))
-    , infosBild(bild(fenster, "infosBild", "infos", true, 8640, 6360, 1575, 585))
-    , cheatsBild(bild(fenster, "cheatsBild", "cheats_knopf", true, 120, 4800, 1995, 495))
-    , endeBild(bild(fenster, "endeBild", "ende", true, 240, 5880, 2130, 1140))
-    , versucheAnzeige(bauteile::textfeld(fenster, "versucheAnzeige", 1320, 2160, 855, 375, 18, Gelb, Schwarz, true,
-                                         Qt::AlignRight))
 {
+    for (const Leistenbild &b : Leistenbilder)
+        this->*b.feld = bild(fenster, b.name, b.datei, b.platz.gestreckt, b.platz.l, b.platz.o, b.platz.b, b.platz.h);
+    versucheAnzeige = bauteile::textfeld(fenster, "versucheAnzeige", 1320, 2160, 855, 375, 18, Gelb, Schwarz, true,
+                                         Qt::AlignRight);
     for (Bild *b : {startBild, naechsteBisAcht, naechsteAbNeun})
         b->setCursor(Bilder::blauerPfeil());
     // Opaque, they cover the status and message lines (the victory text

@@ -27,10 +27,10 @@ public:
     void zeigeVersuche(int versuche);
     void zeige(Bildschirm b);
 
-    Bild *const richtigBild, *const falschBild;
-    Bild *const naechsteBisAcht, *const naechsteAbNeun;
-    Bild *const neuerVersuchBild, *const winnerBild;
-    Bild *const startBild, *const spielInfosBild, *const highscoreBild, *const infosBild;
-    Bild *const cheatsBild, *const endeBild;
-    Textfeld *const versucheAnzeige;
+    Bild *richtigBild, *falschBild;
+    Bild *naechsteBisAcht, *naechsteAbNeun;
+    Bild *neuerVersuchBild, *winnerBild;
+    Bild *startBild, *spielInfosBild, *highscoreBild, *infosBild;
+    Bild *cheatsBild, *endeBild;
+    Textfeld *versucheAnzeige;
 };

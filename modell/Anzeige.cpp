@@ -204,18 +204,11 @@ void Anzeige::setzeStatus(const QString &text)
 
 void Anzeige::setzeKnoepfe(int sichtbar, int bedienbar)
 {
-    if (sichtbar == m_stand.knoepfeSichtbar && bedienbar == m_stand.knoepfeBedienbar)
-        return;
-    m_stand.knoepfeSichtbar = sichtbar;
-    m_stand.knoepfeBedienbar = bedienbar;
-    emit knoepfeGeaendert(sichtbar, bedienbar);
+    setze(std::tie(m_stand.knoepfeSichtbar, m_stand.knoepfeBedienbar), &Anzeige::knoepfeGeaendert, sichtbar,
+          bedienbar);
 }
 
 void Anzeige::setzeUrteil(bool richtig, bool falsch)
 {
-    if (richtig == m_stand.richtig && falsch == m_stand.falsch)
-        return;
-    m_stand.richtig = richtig;
-    m_stand.falsch = falsch;
-    emit urteilGeaendert(richtig, falsch);
+    setze(std::tie(m_stand.richtig, m_stand.falsch), &Anzeige::urteilGeaendert, richtig, falsch);
 }

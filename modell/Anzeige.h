@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <tuple>
+
 class Spiel;
 
 // What the main window shows of the game: the panels over it, which answer
@@ -77,15 +79,21 @@ private:
     void setzeStatus(const QString &text);
     void setzeKnoepfe(int sichtbar, int bedienbar);
     void setzeUrteil(bool richtig, bool falsch);
-    // Stores `wert` and tells the window, where that changed it: the window
-    // hears of a change only, not of every step that leaves a thing as it is.
+    // Stores `werte` in `felder` and tells the window, where that changed
+    // them: the window hears of a change only, not of every step that leaves
+    // a thing as it is. Values told together are stored together.
+    template <typename... T>
+    void setze(std::tuple<T &...> felder, void (Anzeige::*signal)(T...), T... werte)
+    {
+        if (felder == std::tie(werte...))
+            return;
+        felder = std::tie(werte...);
+        emit(this->*signal)(werte...);
+    }
     template <typename T>
     void setze(T &feld, void (Anzeige::*signal)(T), T wert)
     {
-        if (feld == wert)
-            return;
-        feld = wert;
-        emit(this->*signal)(wert);
+        setze(std::tie(feld), signal, wert);
     }
 
     const Spiel &m_spiel;

@@ -4,21 +4,10 @@
 
 #include "Abdeckung.h"
 #include "Bild.h"
-#include "Zugangsfabrik.h"
 
 BildZugang::BildZugang(Bild *bild)
-    : QAccessibleWidget(bild, QAccessible::Client)
+    : Steuerzugang(bild, QAccessible::Client)
 {
-}
-
-void BildZugang::anmelden()
-{
-    zugangAnmelden<BildZugang, Bild>();
-}
-
-Bild *BildZugang::bild() const
-{
-    return static_cast<Bild *>(widget());
 }
 
 QAccessible::Role BildZugang::role() const

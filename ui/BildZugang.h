@@ -2,20 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleWidget>
+#include "Zugangsfabrik.h"
 
 class Bild;
 
 // What a screen reader learns of a picture: a picture button is a button
 // with its name and a press action, a lettered picture is a named graphic,
 // and a decoration stays a nameless filler that is not read out.
-class BildZugang : public QAccessibleWidget
+class BildZugang : public Steuerzugang<BildZugang, Bild>
 {
 public:
     explicit BildZugang(Bild *bild);
-
-    // Registers the interface with Qt's accessibility, once per process.
-    static void anmelden();
 
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -23,5 +20,5 @@ public:
     void doAction(const QString &aktion) override;
 
 private:
-    Bild *bild() const;
+    Bild *bild() const { return element(); }
 };

@@ -3,7 +3,6 @@
 #include "KnopfZugang.h"
 
 #include "Knopf.h"
-#include "Zugangsfabrik.h"
 
 #include <QKeySequence>
 
@@ -29,18 +28,8 @@ QString ohneKuerzel(const QString &text)
 } // namespace
 
 KnopfZugang::KnopfZugang(Knopf *knopf)
-    : QAccessibleWidget(knopf, QAccessible::Button)
+    : Steuerzugang(knopf, QAccessible::Button)
 {
-}
-
-void KnopfZugang::anmelden()
-{
-    zugangAnmelden<KnopfZugang, Knopf>();
-}
-
-Knopf *KnopfZugang::knopf() const
-{
-    return static_cast<Knopf *>(widget());
 }
 
 QString KnopfZugang::taste() const

@@ -2,20 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAccessibleWidget>
+#include "Zugangsfabrik.h"
 
 class Knopf;
 
 // What a screen reader learns of an answer button: a button named by the
 // number key that answers with it and its caption ("2: Paris"), with a press
 // action that has that key as its binding.
-class KnopfZugang : public QAccessibleWidget
+class KnopfZugang : public Steuerzugang<KnopfZugang, Knopf>
 {
 public:
     explicit KnopfZugang(Knopf *knopf);
-
-    // Registers the interface with Qt's accessibility, once per process.
-    static void anmelden();
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
@@ -24,6 +21,6 @@ public:
     QStringList keyBindingsForAction(const QString &aktion) const override;
 
 private:
-    Knopf *knopf() const;
+    Knopf *knopf() const { return element(); }
     QString taste() const;
 };

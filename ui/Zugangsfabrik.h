@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
 
 // Has the screen reader see every `Steuerelement` through `Zugang` (which is
@@ -22,3 +23,23 @@ void zugangAnmelden()
     }();
     Q_UNUSED(angemeldet);
 }
+
+// What the interfaces of the game's own controls share: registration, and
+// the control they speak for. `Zugang` derives from Steuerzugang<Zugang, …>.
+template <class Zugang, class Steuerelement>
+class Steuerzugang : public QAccessibleWidget
+{
+public:
+    // Registers the interface with Qt's accessibility, once per process.
+    static void anmelden() { zugangAnmelden<Zugang, Steuerelement>(); }
+
+protected:
+    // `rolle`: what the control is taken for where the interface does not
+    // say otherwise.
+    Steuerzugang(Steuerelement *element, QAccessible::Role rolle)
+        : QAccessibleWidget(element, rolle)
+    {
+    }
+
+    Steuerelement *element() const { return static_cast<Steuerelement *>(widget()); }
+};

@@ -13,7 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,6 +73,57 @@ constexpr Zeile Zeilen[] = {
     {15, 281, 0, P::EinfuehrungAbNeun, 0xFF, 0x00, P::Keins},
 };
 
+// The values the window is told of by a signal of their own, each pair of
+// values by one signal.
+auto gemeldet(const Anzeige::Stand &s)
+{
+    return std::tie(s.knoepfeSichtbar, s.knoepfeBedienbar, s.richtig, s.falsch, s.weiter, s.foto, s.balken,
+                    s.bonusWaehlbar);
+}
+
+// The screen state as a window that knows nothing but the signals puts it
+// together, and the signals that told it nothing new.
+struct Fenstersicht
+{
+    Anzeige::Stand gehoert;
+    QStringList ohneAenderung;
+    QObject kontext;
+
+    explicit Fenstersicht(const Anzeige &a)
+        : gehoert(a.stand())
+    {
+        Anzeige::Stand *g = &gehoert;
+        hoere(a, &Anzeige::knoepfeGeaendert, [this, g](int sichtbar, int bedienbar) {
+            merke("knoepfe", std::tie(g->knoepfeSichtbar, g->knoepfeBedienbar), std::tuple(sichtbar, bedienbar));
+        });
+        hoere(a, &Anzeige::urteilGeaendert, [this, g](bool richtig, bool falsch) {
+            merke("urteil", std::tie(g->richtig, g->falsch), std::tuple(richtig, falsch));
+        });
+        hoere(a, &Anzeige::weiterGeaendert,
+              [this, g](Anzeige::Panel p) { merke("weiter", std::tie(g->weiter), std::tuple(p)); });
+        hoere(a, &Anzeige::fotoGeaendert, [this, g](int foto) { merke("foto", std::tie(g->foto), std::tuple(foto)); });
+        hoere(a, &Anzeige::balkenSichtbarGeaendert,
+              [this, g](bool sichtbar) { merke("balken", std::tie(g->balken), std::tuple(sichtbar)); });
+        hoere(a, &Anzeige::bonusWaehlbarGeaendert, [this, g](bool waehlbar) {
+            merke("bonusWaehlbar", std::tie(g->bonusWaehlbar), std::tuple(waehlbar));
+        });
+    }
+
+    template <typename Signal, typename Slot>
+    void hoere(const Anzeige &a, Signal signal, Slot slot)
+    {
+        QObject::connect(&a, signal, &kontext, slot);
+    }
+
+    template <typename Felder, typename Werte>
+    void merke(const char *signal, Felder felder, const Werte &werte)
+    {
+        if (felder == werte)
+            ohneAenderung << QLatin1String(signal);
+        felder = werte;
+    }
+};
+
 } // namespace
 
 class TestAnzeige : public QObject
@@ -81,6 +136,8 @@ private slots:
     void neuerVersuch_data();
     void neuerVersuch();
     void countdownFarben();
+    void meldetNurAenderungen_data();
+    void meldetNurAenderungen();
 };
 
 void TestAnzeige::aufgabe_data()
@@ -245,5 +302,58 @@ void TestAnzeige::countdownFarben()
     QCOMPARE(stufe, 4);
 }
 
+// The window hears of the screen state by signals alone: what it hears must
+// add up to the state after every step, and no signal may tell it what it
+// already has. A step may change one value of a pair alone (the countdown
+// enables the buttons, a new attempt after a defeat takes 'Falsch' away).
+void TestAnzeige::meldetNurAenderungen_data()
+{
+    QTest::addColumn<bool>("sieg");
+    QTest::newRow("defeat in task 2, then a new attempt") << false;
+    QTest::newRow("victory, then a new attempt") << true;
+}
+
+void TestAnzeige::meldetNurAenderungen()
+{
+    QFETCH(bool, sieg);
+    Tisch t;
+    Fenstersicht fenster(t.anzeige);
+    QSignalSpy knoepfe(&t.anzeige, &Anzeige::knoepfeGeaendert);
+    QSignalSpy urteil(&t.anzeige, &Anzeige::urteilGeaendert);
+    Spielrunde r = t.runde();
+    using Schritt = std::pair<const char *, std::function<void()>>;
+    const std::vector<Schritt> schritte =
+        sieg ? std::vector<Schritt>{
+                   {"task 15 on show", [&] { QVERIFY(r.oeffneAufgabe(15, 281)); }},
+                   {"right answer", [&] { r.richtig(); }},
+                   {"new attempt", [&] { t.spiel.neuerVersuch(); }},
+                   {"'Richtig' has had its time", [&] { t.uhr.vergehe(2s); }},
+               }
+             : std::vector<Schritt>{
+                   {"task 1 introduced", [&] { QVERIFY(r.beginne(QStringLiteral("Ida"), 1, 5, 1, 1)); }},
+                   {"countdown of task 1", [&] { r.einfuehrungAbwarten(); }},
+                   {"right answer", [&] { r.richtig(); }},
+                   {"task 2 introduced", [&] { r.naechste(10, 1, 0, 21); }},
+                   {"countdown of task 2", [&] { r.einfuehrungAbwarten(); }},
+                   {"wrong answer",
+                    [&] {
+                        t.zufall.lege(2, 5, 1);
+                        r.falsch();
+                    }},
+                   {"new attempt", [&] { t.spiel.neuerVersuch(); }},
+               };
+    for (const auto &[name, schritt] : schritte) {
+        schritt();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(gemeldet(fenster.gehoert) == gemeldet(t.zeigt()), name);
+        QVERIFY2(fenster.ohneAenderung.isEmpty(), qPrintable(name + (": " + fenster.ohneAenderung.join(", "))));
+    }
+    QVERIFY(!knoepfe.isEmpty());
+    QVERIFY(!urteil.isEmpty());
+}
+
 QTEST_GUILESS_MAIN(TestAnzeige)
+
 #include "tst_anzeige.moc"
+

@@ -112,11 +112,9 @@ void Ergebnisleiste::zeige(Bildschirm b)
                                                    neuerVersuchBild, endeBild, cheatsBild, winnerBild,
                                                    versucheAnzeige};
     const Zeile &zeile = Bildschirme[int(b)];
-    // What goes, goes first: nothing stands in two places at once.
-    for (int i = 0; i < Spalten; ++i) {
-        if (zeile[i].sicht == Auftritt::Verstecken)
-            teile[i]->hide();
-    }
+    // What comes, comes first: a picture that goes with the focus hands it
+    // on along the window's order to a picture of the new screen (after
+    // 'neuer Versuch', to 'Start'), not to one that is about to go too.
     for (int i = 0; i < Spalten; ++i) {
         if (zeile[i].links >= 0)
             twips::setzeLinks(teile[i], zeile[i].links);
@@ -124,5 +122,9 @@ void Ergebnisleiste::zeige(Bildschirm b)
             twips::setzeOben(teile[i], zeile[i].oben);
         if (zeile[i].sicht == Auftritt::Zeigen)
             teile[i]->show();
+    }
+    for (int i = 0; i < Spalten; ++i) {
+        if (zeile[i].sicht == Auftritt::Verstecken)
+            teile[i]->hide();
     }
 }

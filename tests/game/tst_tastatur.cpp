@@ -375,10 +375,13 @@ void TestTastatur::spielMitTasten()
         QVERIFY(!t.f->isVisible());
         return;
     }
-    t.f->setFocus();
+    // Where the screen reader leaves the focus, and a Tab would take it.
+    ui.neuerVersuchBild->setFocus(Qt::TabFocusReason);
     taste(t, Qt::Key_Return); // neuer Versuch
     QVERIFY(ui.startBild->isVisible());
     QVERIFY(ui.neuerVersuchBild->isHidden());
+    // The focus the picture had goes on to the new screen's way on.
+    QCOMPARE(QApplication::focusWidget(), ui.startBild);
     taste(t, Qt::Key_Return);
     QVERIFY(ui.namePanel->isVisible());
     QCOMPARE(ui.namensfeld->text(), QStringLiteral("ute"));

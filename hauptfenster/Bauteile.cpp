@@ -14,6 +14,8 @@
 #include "Twips.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,10 +69,11 @@ void setzeDeckend(QWidget *bild)
 
 void schichten(QWidget *fenster)
 {
-    QList<QWidget *> teile = fenster->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    std::stable_sort(teile.begin(), teile.end(),
-                     [](const QWidget *a, const QWidget *b) { return schicht(a) < schicht(b); });
-    for (QWidget *w : teile)
+    std::vector<std::pair<Schicht, QWidget *>> teile;
+    for (QWidget *w : fenster->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        teile.emplace_back(schicht(w), w);
+    std::stable_sort(teile.begin(), teile.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[s, w] : teile)
         w->raise();
 }
 

@@ -41,9 +41,6 @@ public:
     // Shows the splash; `vorDemZeigen` may look at it first.
     void starten(const std::function<void(QWidget *)> &vorDemZeigen = {});
 
-    Intro *intro() const { return m_intro; }
-    Hauptfenster *hauptfenster() const { return m_hauptfenster.get(); }
-    Spielbetrieb *spielbetrieb() const { return m_betrieb.get(); }
     Ende *ende() const { return m_ende.get(); }
 
     static void allesBeenden();

@@ -13,8 +13,11 @@
 // Screens are painted the way a player's screen is, into the window's own
 // backing store; nothing is grabbed into pictures of its own.
 
-#include "Hauptfenster.h"
+#include "Aufgabenbuch.h"
 #include "Bild.h"
+#include "Hauptfenster.h"
+#include "Knopf.h"
+#include "OffenesFenster.h"
 #include "ErstesBild.h"
 #include "Fragenkatalog.h"
 #include "Ende.h"
@@ -23,8 +26,6 @@
 #include "Messpunkt.h"
 #include "Programm.h"
 #include "Handuhr.h"
-#include "Spiel.h"
-#include "Spielbetrieb.h"
 #include "Takte.h"
 #include "Start.h"
 #include "Uhr.h"
@@ -80,7 +81,7 @@ int partie(int argc, char **argv)
     // its first picture, with the splash's memory already taken.
     programm.starten([](QWidget *splash) { nachErstemBild(splash, Start::spaeterEinrichten); });
     QApplication::processEvents();
-    Intro *intro = programm.intro();
+    auto *intro = offenesFenster<Intro>();
     for (int takt = 1; takt <= 14; ++takt) {
         fensteruhr.tick(Fensteruhr::Uhr::Zeitleiste);
         QApplication::processEvents();
@@ -91,28 +92,33 @@ int partie(int argc, char **argv)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
 
-    Hauptfenster &f = *programm.hauptfenster();
-    Spiel &spiel = programm.spielbetrieb()->spiel();
+    // Played through the window's own controls; every draw takes the first
+    // choice, so each task asks the first question of its pool.
+    Hauptfenster &f = *offenesFenster<Hauptfenster>();
+    const auto bild = [&f](const char *name) { return f.findChild<Bild *>(QLatin1String(name)); };
     f.repaint();
-    spiel.starte();
-    spiel.bestaetigeName(QStringLiteral("unbekannt"));
-    spiel.waehleBonus();
+    emit bild("startBild")->geklickt();
+    emit bild("nameWeiterBild")->geklickt();
+    emit bild("bonusBild1")->geklickt();
     spieluhr.vergehe(takte::intervall::Bonus * takte::BonusEndetBei);
-    // One step a task at most: a game that stops advancing ends the loop.
-    for (int schritt = 0; schritt < Spiel::Aufgaben && spiel.phase() == Spiel::Phase::Aufgabe; ++schritt) {
+    for (int k = 1; k <= aufgabenbuch::Aufgaben; ++k) {
         spieluhr.vergehe(takte::intervall::Einfuehrung * takte::SchliesstBei);
         f.repaint();
-        spiel.antworte(Fragenkatalog::finde(spiel.stand().aufgabe, spiel.stand().frage)->richtig);
+        const int knopf = Fragenkatalog::finde(k, aufgabenbuch::aufgabe(k).kennungen.a)->richtig;
+        f.findChild<Knopf *>(QStringLiteral("antwort%1").arg(QLatin1Char(char('A' + knopf))))->click();
         f.repaint();
-        spiel.naechsteAufgabe();
+        if (k < aufgabenbuch::Aufgaben)
+            emit bild(aufgabenbuch::aufgabe(k + 1).panel == aufgabenbuch::Panel::AbNeun ? "naechsteAbNeun"
+                                                                                          : "naechsteBisAcht")
+                ->geklickt();
     }
     spieluhr.vergehe(takte::intervall::Siegpause);
     f.repaint();
-    const bool gewonnen = spiel.phase() == Spiel::Phase::Sieg;
+    const bool gewonnen = bild("winnerBild")->isVisible();
 
     // The info, rules and cheats windows, opened from the main window.
-    for (const char *bild : {"infosBild", "spielInfosBild", "cheatsBild"})
-        emit f.findChild<Bild *>(QLatin1String(bild))->geklickt();
+    for (const char *name : {"infosBild", "spielInfosBild", "cheatsBild"})
+        emit bild(name)->geklickt();
     QApplication::processEvents();
     for (QWidget *fenster : QApplication::topLevelWidgets())
         if (fenster->isVisible())
@@ -121,7 +127,7 @@ int partie(int argc, char **argv)
     f.close();
     QElapsedTimer uhr;
     uhr.start();
-    while (!programm.ende() && uhr.elapsed() < 10000)
+    while (!offenesFenster<Ende>() && uhr.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::processEvents();
     // The closing window's rays begin on its clock.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Wissolant contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "OffenesFenster.h"
 #include "Bild.h"
 #include "Bilder.h"
 #include "Einstrahlen.h"
@@ -243,12 +244,12 @@ void TstEnde::verlassenFuehrtZumEnde()
         },
         nullptr, &uhr);
     programm.starten();
-    QPointer<Intro> intro = programm.intro();
+    QPointer<Intro> intro = offenesFenster<Intro>();
     QVERIFY(intro && intro->isVisible());
-    QVERIFY(!programm.hauptfenster());
+    QVERIFY(!offenesFenster<Hauptfenster>());
     uhr.vergehe(ms(14000));
     QTest::mouseClick(intro->findChild<QWidget *>(QStringLiteral("zumSpielBild")), Qt::LeftButton);
-    Hauptfenster *hauptfensterZeiger = programm.hauptfenster();
+    Hauptfenster *hauptfensterZeiger = offenesFenster<Hauptfenster>();
     QVERIFY(hauptfensterZeiger && hauptfensterZeiger->isVisible());
     QTRY_VERIFY(!intro);
     // An info window opened meanwhile; it does not hold the process up.
@@ -259,14 +260,16 @@ void TstEnde::verlassenFuehrtZumEnde()
     // alive when the main window goes, until its drawing is done; and the
     // main window is gone, pictures, buffer and all, before that window is
     // even built.
-    QVERIFY(!programm.ende());
+    QVERIFY(!offenesFenster<Ende>());
     QPointer<Hauptfenster> hauptfenster = hauptfensterZeiger;
     bool fortVorDemEnde = false;
     bool zeichnetNoch = false;
+    QPointer<Ende> ende;
     BeimZeigen beimZeigen(QStringLiteral("Ende"), [&](QWidget *w) {
         auto *e = qobject_cast<Ende *>(w);
+        ende = e;
         fortVorDemEnde = !hauptfenster;
-        zeichnetNoch = e && e == programm.ende() && uhr.laeuft(Fensteruhr::Uhr::Zeitleiste) && beendet == 0;
+        zeichnetNoch = e && e == offenesFenster<Ende>() && uhr.laeuft(Fensteruhr::Uhr::Zeitleiste) && beendet == 0;
         // The closing window's clock moves on once it is up.
         QTimer::singleShot(0, this, [&] { uhr.vergehe(ms(10)); });
     });
@@ -284,8 +287,7 @@ void TstEnde::verlassenFuehrtZumEnde()
     QCOMPARE(qApp->exec(), 0);
     QVERIFY(fortVorDemEnde);
     QVERIFY(zeichnetNoch);
-    QPointer<Ende> ende = programm.ende();
-    QVERIFY(!programm.hauptfenster());
+    QVERIFY(!offenesFenster<Hauptfenster>());
     QCOMPARE(beendet, 1);
     QVERIFY(ende);
     QCOMPARE(ende->gezeichneteLinien(), 25184);

@@ -4,6 +4,7 @@
 // The game's windows as a desktop lists them: one after another, and each
 // under a title of its own.
 
+#include "OffenesFenster.h"
 #include "Bild.h"
 #include "Cheats.h"
 #include "Ende.h"
@@ -66,7 +67,7 @@ void TstFensterfolge::vorspannFortVorDemHauptfenster()
     Programm programm(ordner.filePath(QStringLiteral("Wissolant.wso")), zufall, klang, Tempo::ungebremst(), [] {},
                       nullptr, &uhr);
     programm.starten();
-    QPointer<Intro> intro = programm.intro();
+    QPointer<Intro> intro = offenesFenster<Intro>();
     QVERIFY(QTest::qWaitForWindowExposed(intro));
     uhr.vergehe(std::chrono::seconds(14));
     auto *zumSpiel = intro->findChild<Bild *>(QStringLiteral("zumSpielBild"));
@@ -79,7 +80,7 @@ void TstFensterfolge::vorspannFortVorDemHauptfenster()
 
     QCOMPARE(beobachter.gezeigt, 1);
     QVERIFY(!beobachter.splashSichtbar);
-    QVERIFY(programm.hauptfenster() && programm.hauptfenster()->isVisible());
+    QVERIFY(offenesFenster<Hauptfenster>() && offenesFenster<Hauptfenster>()->isVisible());
     QTRY_VERIFY(!intro);
 }
 

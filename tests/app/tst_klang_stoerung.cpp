@@ -10,7 +10,9 @@
 // window; it must end cleanly, too, as the player's thread is waited for
 // before the libraries go.
 
+#include "OffenesFenster.h"
 #include "Bild.h"
+#include "Ende.h"
 #include "Handuhr.h"
 #include "Hauptfenster.h"
 #include "Intro.h"
@@ -104,23 +106,23 @@ int spielen(int argc, char **argv, const QString &einstellungen)
         for (qsizetype ende; (ende = gelesen.indexOf('\n')) >= 0;) {
             const QByteArray befehl = gelesen.left(ende);
             gelesen.remove(0, ende + 1);
-            if (befehl == "weiter" && programm.intro()) {
-                Intro *intro = programm.intro();
+            if (befehl == "weiter" && offenesFenster<Intro>()) {
+                Intro *intro = offenesFenster<Intro>();
                 auto *zumSpiel = intro->findChild<Bild *>(QStringLiteral("zumSpielBild"));
                 while (zumSpiel->isHidden() && intro->introTakt() < 30)
                     fensteruhr.tick(Fensteruhr::Uhr::Zeitleiste);
                 QElapsedTimer uhr;
                 uhr.start();
                 QTest::mouseClick(zumSpiel, Qt::LeftButton, {}, zumSpiel->rect().center());
-                const bool da = programm.hauptfenster() && programm.hauptfenster()->isVisible();
+                const bool da = offenesFenster<Hauptfenster>() && offenesFenster<Hauptfenster>()->isVisible();
                 melden("hauptfenster " + QByteArray::number(da ? uhr.elapsed() : -1));
-            } else if (befehl == "schliessen" && programm.hauptfenster()) {
-                programm.hauptfenster()->close();
+            } else if (befehl == "schliessen" && offenesFenster<Hauptfenster>()) {
+                offenesFenster<Hauptfenster>()->close();
                 // The closing window comes a turn of the event loop later;
                 // its rays begin 10 ms after it is built, on the same clock.
                 auto *bisZumAbspann = new QTimer(&app);
                 QObject::connect(bisZumAbspann, &QTimer::timeout, [&programm, &fensteruhr, bisZumAbspann] {
-                    if (!programm.ende())
+                    if (!offenesFenster<Ende>())
                         return;
                     bisZumAbspann->deleteLater();
                     fensteruhr.vergehe(std::chrono::milliseconds(10));

@@ -64,13 +64,29 @@ if ((${#als[@]})) && ! "${als[@]}" test -r "$1"; then
   echo "Das Konto nobody kann $1 nicht lesen: das Build-Verzeichnis muss für alle lesbar sein" >&2
   exit 1
 fi
+# The program that begins a Wine session of the prefix starts Wine's own
+# processes of that session (wineserver, services.exe, winedevice.exe,
+# plugplay.exe, svchost.exe, rpcss.exe; explorer.exe for the first window),
+# and they keep its standard error open until the session ends, which is when
+# no program of the prefix runs any more: with every test in one prefix, not
+# before the last test that overlaps with the next one. CTest reads a test's
+# output until nobody holds it open, so a test whose program had ended, every
+# case passed, waited for the tests after it and could run out its time. So
+# this script's own output never reaches Wine: the program writes into a file,
+# printed when it ends.
+# Without --qtest the program replaces this script (callers take its process
+# id for the program's), and Wine gets the caller's output: a caller that
+# reads it to its end, as CTest does, gives it a file or /dev/null for
+# standard error.
 if [[ -z $qtest ]]; then
   exec "${als[@]}" "${umgebung[@]}" "$wine" "$@"
 fi
 bericht=$(mktemp "$prefix/drive_c/users/$konto/Temp/qtest-XXXXXX.txt")
 if ((${#als[@]})); then chown 65534:65534 "$bericht"; fi
+ausgabe=$(mktemp)
 rc=0
-"${als[@]}" "${umgebung[@]}" "$wine" "$@" -o "C:\\users\\$konto\\Temp\\${bericht##*/},txt" || rc=$?
-cat "$bericht"
-rm -f "$bericht"
+"${als[@]}" "${umgebung[@]}" "$wine" "$@" -o "C:\\users\\$konto\\Temp\\${bericht##*/},txt" \
+  >"$ausgabe" 2>&1 || rc=$?
+cat "$ausgabe" "$bericht"
+rm -f "$ausgabe" "$bericht"
 exit $rc

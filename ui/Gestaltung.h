@@ -59,15 +59,4 @@ constexpr unsigned PunkteFarbe = Mittelgruen;
 // The countdown bar, full and then warmer step by step as time runs out.
 constexpr unsigned CountdownFarben[] = {Gelb, Hellgelb, Hellorange, Hellrot, Rot};
 
-inline void panelOeffnen(QWidget *panel)
-{
-    twips::bewege(panel, PanelLinks, PanelOben);
-    panel->show();
-}
-
-inline void panelSchliessen(QWidget *panel)
-{
-    panel->hide();
-}
-
 } // namespace gestaltung

@@ -12,8 +12,6 @@
 #include "Rahmen.h"
 #include "Textfeld.h"
 
-#include <QTest>
-
 #include <array>
 
 struct Fensterteile
